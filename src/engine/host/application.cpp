@@ -1,0 +1,134 @@
+#include "engine/host/application.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/tween.h"
+
+namespace tandril::Application {
+namespace {
+
+int targetFrameRate = 60;
+bool quitRequested = false;
+std::function<bool()> closeGuard;
+bool inFrame = false;
+int suspensions = 0;
+bool hostHasFocus = true;
+// What the game was last told.
+bool gameHasFocus = true;
+bool gamePaused = false;
+
+void Save() {}
+
+void TellFocus(bool hasFocus) {
+    if (std::exchange(gameHasFocus, hasFocus) == hasFocus) return;
+    SceneGraph::Get().Broadcast([=](Component& component) { component.OnAppFocus(hasFocus); });
+    if (!hasFocus) Save();
+}
+
+void TellPause(bool paused) {
+    if (std::exchange(gamePaused, paused) == paused) return;
+    SceneGraph::Get().Broadcast([=](Component& component) { component.OnAppPause(paused); });
+    if (paused) Save();
+}
+
+// The focus goes before the pause and comes back after it.
+void UpdateLifecycle() {
+    if (inFrame) return;
+    if (suspensions == 0) TellPause(false);
+    TellFocus(hostHasFocus && suspensions == 0);
+    if (suspensions > 0) TellPause(true);
+}
+
+void RunGameFrame(float elapsed) {
+    SceneGraph& graph = SceneGraph::Get();
+    Time::BeginFrame(elapsed);
+    Scenes::AdvanceLoading();
+    graph.RunFirstFrames();
+    graph.RunFrames();
+    Routines::ResumeDue();
+    Tween::Advance(Time::Delta());
+    ClipPlayer::AdvanceAll(Time::Delta());
+    Physics::ReportTriggerContacts();
+    // What this frame activated is set up before it is first drawn.
+    graph.RunFirstFrames();
+    graph.RunLateFrames();
+    Routines::ResumeAtEndOfFrame();
+}
+
+void Step(float elapsed) {
+    inFrame = true;
+    if (gamePaused) {
+        Time::PassSuspended(elapsed);
+    } else {
+        RunGameFrame(elapsed);
+    }
+    SceneGraph::Get().FinishDestruction();
+    inFrame = false;
+    UpdateLifecycle();
+}
+
+}  // namespace
+
+std::string_view Version() {
+    return TANDRIL_VERSION;
+}
+bool IsDevelopmentBuild() {
+    return TANDRIL_DEVELOPMENT;
+}
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+void Quit() {
+    quitRequested = true;
+}
+bool QuitRequested() {
+    return quitRequested;
+}
+void SetCloseGuard(std::function<bool()> mayClose) {
+    closeGuard = std::move(mayClose);
+}
+bool IsSuspended() {
+    return gamePaused;
+}
+
+void Suspend() {
+    ++suspensions;
+    UpdateLifecycle();
+}
+
+void Resume() {
+    suspensions = std::max(suspensions - 1, 0);
+    UpdateLifecycle();
+}
+
+// A finger shows one phase a frame. When several are waiting, as with the swipe that a key makes, frames of no length
+// play the earlier ones, so that input never lags behind the picture.
+void Frame(float elapsed) {
+    for (InputFeed::BeginFrame(); InputFeed::HasBacklog(); InputFeed::BeginFrame()) Step(0);
+    Step(elapsed);
+}
+
+void SetFocus(bool hasFocus) {
+    hostHasFocus = hasFocus;
+    if (!hasFocus) InputFeed::ReleaseAll();
+    UpdateLifecycle();
+}
+
+void RequestClose() {
+    if (!closeGuard || closeGuard()) Quit();
+}
+
+void Shutdown() {
+    SceneGraph::Get().Broadcast([](Component& component) { component.OnAppQuit(); });
+    Save();
+    SceneGraph::Get().DestroyAll();
+}
+
+}  // namespace tandril::Application

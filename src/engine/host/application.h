@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// The running program: the frame, and the comings and goings that a phone app has. A host (the desktop window, the
+/// driver or a test) decides when frames happen and how long they are; everything else is the same under each.
+namespace tandril::Application {
+
+inline constexpr std::string_view kPackageId = "com.moskel.tandrilrun";
+std::string_view Version();
+bool IsDevelopmentBuild();
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+/// Ends the program the normal way, after this frame.
+void Quit();
+bool QuitRequested();
+/// Asked when the user closes the window; false keeps it open. An empty function removes the guard.
+void SetCloseGuard(std::function<bool()> mayClose);
+
+/// Leaves the app: the focus is lost, the game is paused and saved, and no game frame runs until every Suspend has had
+/// its Resume. Called during a frame, they take effect when it ends.
+void Suspend();
+void Resume();
+bool IsSuspended();
+
+// For hosts.
+
+/// Lets `elapsed` seconds pass in one frame. Nothing is drawn.
+void Frame(float elapsed);
+void SetFocus(bool hasFocus);
+void RequestClose();
+/// Runs the quit hooks, saves, and destroys the scene.
+void Shutdown();
+
+}  // namespace tandril::Application

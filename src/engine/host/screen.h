@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/math/geometry.h"
+
+/// The surface that the game is drawn on, in pixels. It has a size even when there is no window.
+namespace tandril::Screen {
+
+inline constexpr int kDefaultWidth = 540;
+inline constexpr int kDefaultHeight = 960;
+
+int Width();
+int Height();
+Vec2 Size();
+/// The part that no notch or system bar covers, from the bottom left.
+Rect SafeArea();
+bool NeverSleeps();
+void SetNeverSleeps(bool neverSleeps);
+
+/// For the host and for tests. Resizing makes the whole screen safe again.
+void Resize(int width, int height);
+void SetSafeArea(Rect area);
+
+}  // namespace tandril::Screen
