@@ -6,20 +6,18 @@
 
 namespace tandril {
 
-// One question to the advertising service at the setting `consent_host`: is the
-// player in the consent area? It is asked when the object is made, and
-// abandoned with it.
+// One question to the advertising service at the setting `consent_host`: is the player in the consent area? It is asked
+// when the object is made, and abandoned with it.
 class ConsentLookup {
 public:
-  ConsentLookup();
+    ConsentLookup();
 
-  bool IsDone() const;
-  // True inside the area or when the service cannot tell, as it never can
-  // without a host. Nothing after a failure.
-  std::optional<bool> IsInAreaOrUnknown() const;
+    bool IsDone() const;
+    // True inside the area or when the service cannot tell, as it never can without a host. Nothing after a failure.
+    std::optional<bool> IsInAreaOrUnknown() const;
 
 private:
-  HttpRequestPtr request_;
+    HttpRequestPtr request_;
 };
 
-} // namespace tandril
+}  // namespace tandril

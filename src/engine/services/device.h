@@ -4,18 +4,10 @@
 
 namespace tandril {
 
-enum class NetworkReachability {
-  NotReachable,
-  ReachableViaCarrierDataNetwork,
-  ReachableViaLocalAreaNetwork
-};
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
-// What the game may ask about the machine it runs on and the package it came
-// in.
+// What the game may ask about the machine it runs on.
 namespace Device {
-
-inline constexpr const char *kPackageIdentifier = "com.moskel.tandrilrun";
-inline constexpr const char *kAppVersion = "1.0.0";
 
 int SystemMemoryMegabytes();
 std::string Model();
@@ -29,5 +21,5 @@ void SetSystemMemoryMegabytes(int megabytes);
 void SetModel(std::string model);
 void SetReachability(NetworkReachability reachability);
 
-} // namespace Device
-} // namespace tandril
+}  // namespace Device
+}  // namespace tandril

@@ -4,8 +4,7 @@
 
 #include "engine/storage/date_time.h"
 
-// Tells the date and the time of day. It follows the machine's clock until a
-// test or the driver takes it over.
+// Tells the date and the time of day. It follows the machine's clock until a test or the driver takes it over.
 namespace tandril::Calendar {
 
 DateTime Now();
@@ -19,11 +18,10 @@ TimeSpan UtcOffset();
 
 // Stops the calendar at a local time; from then on only Advance moves it.
 void Set(DateTime localNow, TimeSpan utcOffset = {});
-// Stops it at the local time in TANDRIL_CALENDAR, or else at the present.
-// Throws when the variable is not a date.
+// Stops it at the local time in TANDRIL_CALENDAR, or else at the present. Throws when the variable is not a date.
 void Simulate();
 // Does nothing while the calendar follows the machine's clock.
 void Advance(TimeSpan span);
 void FollowSystemClock();
 
-} // namespace tandril::Calendar
+}  // namespace tandril::Calendar

@@ -1,0 +1,203 @@
+#include "engine/storage/preferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "engine/scene/event.h"
+#include "engine/scene/log.h"
+#include "engine/storage/culture.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+namespace tandril::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr const char* kFile = "preferences.json";
+constexpr const char* kLastGoodFile = "preferences.json.bak";
+constexpr const char* kDamagedFile = "preferences.json.damaged";
+
+struct Store {
+    Values values;
+    fs::path folder;
+    // What the file is known to hold, so that a flush without changes costs no write.
+    std::optional<Values> written;
+    bool flushing = false;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+template <typename T>
+const T* Find(std::string_view key) {
+    const Values& values = TheStore().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Put(std::string_view key, Value value) {
+    Values& values = TheStore().values;
+    if (const auto found = values.find(key); found != values.end()) {
+        found->second = std::move(value);
+    } else {
+        values.emplace(key, std::move(value));
+    }
+}
+
+// Keys and texts may be any bytes, while JSON holds only UTF-8. So each byte is written as the character of its number.
+std::string BytesToText(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        if (byte >= 0x80) text += static_cast<char>(0xC0 | byte >> 6);
+        text += static_cast<char>(byte & (byte >= 0x80 ? 0xBF : 0xFF));
+    }
+    return text;
+}
+
+std::string TextToBytes(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool isWidenedByte = (text[i] == '\xC2' || text[i] == '\xC3') && i + 1 < text.size();
+        bytes += isWidenedByte ? static_cast<char>((text[i] & 3) << 6 | (text[i + 1] & 0x3F)) : text[i];
+        if (isWidenedByte) ++i;
+    }
+    return bytes;
+}
+
+std::string ValueToJson(const Value& value) {
+    if (const int* whole = std::get_if<int>(&value)) return std::to_string(*whole);
+    if (const auto* text = std::get_if<std::string>(&value)) return JsonNode::Quote(BytesToText(*text));
+    // The point is what tells a float from an integer when the file is read.
+    const std::string number = Culture::Text(std::get<float>(value));
+    return number.find_first_of(".E") == std::string::npos ? number + ".0" : number;
+}
+
+std::string ToJson(const Values& values) {
+    std::string json = "{";
+    for (const auto& [key, value] : values) {
+        json += json.size() > 1 ? ",\n    " : "\n    ";
+        json += JsonNode::Quote(BytesToText(key)) + ": " + ValueToJson(value);
+    }
+    return json + "\n}\n";
+}
+
+std::optional<Values> ReadFile(const fs::path& path) {
+    const std::optional<JsonNode> root = JsonNode::TryParse(Files::Read(path).value_or(""));
+    if (!root || !root->IsObject()) return std::nullopt;
+    Values values;
+    for (const JsonNode& member : *root) {
+        Value& value = values[TextToBytes(member.Key())];
+        if (member.IsString()) {
+            value = TextToBytes(member.Text());
+        } else if (!member.IsNumber()) {
+            return std::nullopt;
+        } else if (const std::optional<int> whole = Culture::ParseInt(member.Text())) {
+            value = *whole;
+        } else {
+            value = member.AsFloat();
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int defaultValue) {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+float GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    // The file has no way to write the others.
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    Put(key, std::isnan(value) ? 0.0f : std::clamp(value, -kLargest, kLargest));
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+bool HasKey(std::string_view key) {
+    return TheStore().values.contains(key);
+}
+void DeleteKey(std::string_view key) {
+    TheStore().values.erase(std::string(key));
+}
+void DeleteAll() {
+    TheStore().values.clear();
+}
+
+bool Flush() {
+    Store& store = TheStore();
+    // A listener that saves the ordinary way flushes too; the flush under way serves it.
+    if (std::exchange(store.flushing, true)) return true;
+    BeforeFlush().Raise();
+    store.flushing = false;
+
+    if (store.folder.empty() || store.values == store.written) return true;
+    try {
+        const std::string json = ToJson(store.values);
+        Files::WriteAtomically(store.folder / kFile, json);
+        Files::WriteAtomically(store.folder / kLastGoodFile, json);
+        store.written = store.values;
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("Preferences: {}", error.what());
+        return false;
+    }
+}
+
+Event<>& BeforeFlush() {
+    static Event<> event;
+    return event;
+}
+
+void Open(const fs::path& folder) {
+    Close();
+    Store& store = TheStore();
+    store.folder = folder;
+    if (std::optional<Values> values = ReadFile(folder / kFile)) {
+        store.written = store.values = std::move(*values);
+        return;
+    }
+    // Without the file there is nothing to mend: deleting it is how a player starts afresh.
+    std::error_code error;
+    if (!fs::exists(folder / kFile, error)) return;
+
+    // Copied, not moved: the file stays until a flush replaces it, so a kill before then cannot pass for a fresh start.
+    fs::copy_file(folder / kFile, folder / kDamagedFile, fs::copy_options::overwrite_existing, error);
+    const std::optional<Values> lastGood = ReadFile(folder / kLastGoodFile);
+    Log::Warning("Preferences: {} is damaged and was set aside; {}", (folder / kFile).string(),
+                 lastGood ? "using the last good copy" : "there is no good copy");
+    store.values = lastGood.value_or(Values());
+}
+
+void Close() {
+    TheStore() = {};
+}
+
+}  // namespace tandril::Preferences
