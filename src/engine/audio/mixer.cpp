@@ -1,0 +1,167 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace tandril::Mixer {
+namespace {
+
+constexpr std::size_t kVoiceCount = 96;
+/// Clips are made with room to spare, so the mix is raised; the output limiter catches the rare pile-up.
+constexpr float kMasterGain = 1.5f;
+/// Where the speakers of a stereo pair stand, either side of straight ahead.
+constexpr float kFullPanRadians = 0.52f;
+
+struct Voice {
+    ALuint source = 0;
+    VoiceId id = 0;
+    VoiceSettings settings;
+};
+
+struct Device {
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+    bool loopback = false;
+    bool suspended = false;
+    std::array<Voice, kVoiceCount> voices;
+    std::map<AudioClipPtr, ALuint> buffers;
+};
+
+Device device;
+VoiceId lastId = 0;
+
+ALCcontext* CreateContext() {
+    // The format is for the loopback output, which has no hardware to choose one.
+    const ALCint speakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint loopback[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                               ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY, Audio::kLoopbackRate, 0};
+    return alcCreateContext(device.handle, device.loopback ? loopback : speakers);
+}
+
+ALuint BufferOf(const AudioClipPtr& clip) {
+    ALuint& buffer = device.buffers[clip];
+    if (buffer == 0) {
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->Samples().data(),
+                     static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+    }
+    return buffer;
+}
+
+ALint StateOf(const Voice& voice) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+bool IsFree(const Voice& voice) {
+    return voice.id == 0 || StateOf(voice) == AL_STOPPED;
+}
+
+Voice* Find(VoiceId id) {
+    if (id == 0) return nullptr;
+    const auto found = std::ranges::find(device.voices, id, &Voice::id);
+    return found == device.voices.end() ? nullptr : &*found;
+}
+
+void Apply(Voice& voice, const VoiceSettings& settings) {
+    voice.settings = settings;
+    const float angle = settings.pan * kFullPanRadians;
+    alSourcef(voice.source, AL_GAIN, settings.gain);
+    alSourcef(voice.source, AL_PITCH, settings.pitch);
+    alSourcei(voice.source, AL_LOOPING, settings.loop);
+    alSource3f(voice.source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+}
+
+}  // namespace
+
+bool Open(Audio::Output output) {
+    Close();
+    device.loopback = output == Audio::Output::Loopback;
+    device.handle = device.loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (device.handle) device.context = CreateContext();
+    if (!device.context) {
+        Close();
+        return false;
+    }
+    alcMakeContextCurrent(device.context);
+    alListenerf(AL_GAIN, kMasterGain);
+    for (Voice& voice : device.voices) {
+        alGenSources(1, &voice.source);
+        alSourcef(voice.source, AL_MAX_GAIN, kMasterGain);
+        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    }
+    return true;
+}
+
+void Close() {
+    if (device.context) {
+        for (const Voice& voice : device.voices) alDeleteSources(1, &voice.source);
+        for (const auto& [clip, buffer] : device.buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(device.context);
+    }
+    if (device.handle) alcCloseDevice(device.handle);
+    device = {};
+}
+
+void SetSuspended(bool suspended) {
+    device.suspended = suspended;
+    if (!device.context || device.loopback) return;
+    if (suspended) {
+        alcDevicePauseSOFT(device.handle);
+    } else {
+        alcDeviceResumeSOFT(device.handle);
+    }
+}
+
+bool Render(std::span<float> stereo) {
+    if (!device.loopback) return false;
+    if (device.suspended || stereo.empty()) {
+        std::ranges::fill(stereo, 0.0f);
+    } else {
+        alcRenderSamplesSOFT(device.handle, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    }
+    return true;
+}
+
+VoiceId Start(const AudioClipPtr& clip, const VoiceSettings& settings) {
+    if (!device.context) return 0;
+    const auto voice = std::ranges::find_if(device.voices, IsFree);
+    if (voice == device.voices.end()) return 0;
+    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    Apply(*voice, settings);
+    alSourcePlay(voice->source);
+    return voice->id = ++lastId;
+}
+
+void Adjust(VoiceId id, const VoiceSettings& settings) {
+    if (Voice* voice = Find(id); voice && voice->settings != settings) Apply(*voice, settings);
+}
+
+void SetPaused(VoiceId id, bool paused) {
+    const Voice* voice = Find(id);
+    if (!voice) return;
+    if (paused) {
+        alSourcePause(voice->source);
+    } else if (StateOf(*voice) == AL_PAUSED) {
+        alSourcePlay(voice->source);
+    }
+}
+
+void Stop(VoiceId id) {
+    if (Voice* voice = Find(id)) {
+        alSourceStop(voice->source);
+        voice->id = 0;
+    }
+}
+
+}  // namespace tandril::Mixer
