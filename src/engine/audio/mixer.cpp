@@ -40,9 +40,17 @@ VoiceId lastId = 0;
 ALCcontext* CreateContext() {
     // The format is for the loopback output, which has no hardware to choose one.
     const ALCint speakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    const ALCint loopback[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
-                               ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, Audio::kLoopbackRate, 0};
+    const ALCint loopback[] = {ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               Audio::kLoopbackRate,
+                               0};
     return alcCreateContext(device.handle, device.loopback ? loopback : speakers);
 }
 
@@ -94,11 +102,7 @@ bool Open(Audio::Output output) {
     }
     alcMakeContextCurrent(device.context);
     alListenerf(AL_GAIN, kMasterGain);
-    for (Voice& voice : device.voices) {
-        alGenSources(1, &voice.source);
-        alSourcef(voice.source, AL_MAX_GAIN, kMasterGain);
-        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
-    }
+    for (Voice& voice : device.voices) alGenSources(1, &voice.source);
     return true;
 }
 

@@ -6,6 +6,7 @@ namespace {
 int width = kDefaultWidth;
 int height = kDefaultHeight;
 Rect safeArea{0, 0, kDefaultWidth, kDefaultHeight};
+float dpi = 0;
 bool neverSleeps = false;
 
 }  // namespace
@@ -21,6 +22,12 @@ Vec2 Size() {
 }
 Rect SafeArea() {
     return safeArea;
+}
+float Dpi() {
+    return dpi;
+}
+void SetDpi(float value) {
+    dpi = value;
 }
 bool NeverSleeps() {
     return neverSleeps;

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tandril::Moskel::Extensions::RectTransformExtensions {
@@ -20,7 +22,7 @@ struct Stretch {
 
 /// The anchor presets from VertStretchLeft on.
 constexpr Stretch kStretches[] = {
-    {{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0.5f, 0}, {0.5f, 1}}, {{0, 1}, {1, 1}},
+    {{0, 0}, {0, 1}},       {{1, 0}, {1, 1}}, {{0.5f, 0}, {0.5f, 1}}, {{0, 1}, {1, 1}},
     {{0, 0.5f}, {1, 0.5f}}, {{0, 0}, {1, 0}}, {{0, 0}, {1, 1}},
 };
 

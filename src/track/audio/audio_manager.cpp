@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "progression/record/player_data.h"
@@ -65,7 +66,8 @@ void AudioManager::PlaySound(const AudioClipPtr& clip) {
 
 void AudioManager::PlaySoundLooping(const AudioClipPtr& clip) {
     if (!clip) return;
-    auto chosen = std::ranges::find_if(m_AudioSourcePool, [&](const PoolSource& s) { return s.source->Clip() == clip; });
+    auto chosen =
+        std::ranges::find_if(m_AudioSourcePool, [&](const PoolSource& s) { return s.source->Clip() == clip; });
     if (chosen == m_AudioSourcePool.end()) chosen = std::ranges::find_if(m_AudioSourcePool, &PoolSource::IsFree);
     if (chosen != m_AudioSourcePool.end()) chosen->Restart(clip, true);
 }
