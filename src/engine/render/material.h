@@ -23,10 +23,10 @@ enum class Shader {
 /// The light, fog and backdrop of a world. The defaults are those of a scene
 /// without a sky.
 struct Atmosphere {
-  Vec3 toSun{0.45f, 0.75f, -0.48f};
-  Color sunLight{0.50f, 0.47f, 0.40f, 1};
-  Color skyLight{0.66f, 0.68f, 0.74f, 1};    // fill on faces that look up
-  Color groundLight{0.56f, 0.54f, 0.58f, 1}; // fill on faces that look down
+  Vec3 toSun{0.38f, 0.76f, -0.52f};
+  Color sunLight{0.41f, 0.38f, 0.30f, 1};
+  Color skyLight{0.71f, 0.72f, 0.77f, 1};    // fill on faces that look up
+  Color groundLight{0.68f, 0.65f, 0.69f, 1}; // fill on faces that look down
   Color fogColor{1, 1, 1, 1};
   /// Depths from the camera. Whatever reaches fogEnd has dissolved into the
   /// backdrop; 0 is no fog.

@@ -1,0 +1,211 @@
+#include "engine/render/rendering.h"
+
+#include <gmock/gmock.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/host/application.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/scene_object.h"
+#include "support/preview.h"
+
+namespace tandril {
+
+void PrintTo(const Color32& c, std::ostream* out) { *out << fmt::format("({}, {}, {})", c.r, c.g, c.b); }
+
+namespace {
+
+MATCHER_P(Shows, color, "") {
+    const Color seen = arg.ToColor();
+    return std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)}) < 0.03f;
+}
+
+/// A camera at the origin with a black background, on a square screen that shows x and y from -z to z.
+class RenderingTest : public testing::Test {
+protected:
+    static constexpr int kSize = 100;
+
+    RenderingTest() {
+        preview.Lens().fieldOfView = 90;
+        preview.Lens().backgroundColor = Color::kBlack;
+    }
+
+    static MeshRenderer& Square(Vec3 position, float size, MaterialPtr material) {
+        SceneObject& object = SceneObject::Create("Square");
+        object.SetPosition(position);
+        object.SetLocalScale(size);
+        auto& renderer = object.Add<MeshRenderer>();
+        renderer.mesh = Mesh::Quad();
+        renderer.SetMaterial(std::move(material));
+        return renderer;
+    }
+    static MaterialPtr Flat(Color color) { return Material::Create(Shader::Unlit, color); }
+    Color32 Middle() { return preview.Shoot()->Pixel(kSize / 2, kSize / 2); }
+
+    Preview preview{kSize, kSize};
+};
+
+TEST_F(RenderingTest, DrawsWhereTheCameraSaysWithNearThingsInFront) {
+    Rendering::WarmUp();
+    // Far down the track, where single precision is at its coarsest.
+    const Vec3 eye{0, 0, 24000};
+    preview.Lens().Object().SetPosition(eye);
+    const Vec3 upperRight = eye + Vec3(2.5f, 2.5f, 5);
+    Square(upperRight, 1, Flat(Color::kRed));
+    Square(eye + Vec3(0, 0, 10), 18, Flat(Color::kBlue));
+
+    const TexturePtr frame = preview.Shoot();
+    EXPECT_THAT(frame->Pixel(75, 25), Shows(Color::kRed));
+    EXPECT_THAT(frame->Pixel(25, 25), Shows(Color::kBlue));
+    EXPECT_THAT(frame->Pixel(75, 75), Shows(Color::kBlue));
+    EXPECT_THAT(frame->Pixel(1, 1), Shows(Color::kBlack));
+
+    EXPECT_LT(glm::distance(preview.Lens().WorldToScreenPoint(upperRight), Vec3(75, 75, 5)), 0.01f);
+    EXPECT_LT(glm::distance(preview.Lens().ScreenToWorldPoint({75, 75, 5}), upperRight), 0.01f);
+    EXPECT_LT(glm::distance(preview.Lens().ScreenPointToRay({75, 75}).direction, Normalized(upperRight - eye)), 0.001f);
+}
+
+TEST_F(RenderingTest, HidesBackFacesOtherLayersAndInactiveObjectsButNotMirroredOnes) {
+    SceneObject& square = Square({0, 0, 5}, 2, Flat(Color::kRed)).Object();
+    square.SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(Middle(), Shows(Color::kRed));
+    square.SetLayer(kInterfaceLayer);
+    EXPECT_THAT(Middle(), Shows(Color::kBlack));
+    Rendering::DrawInCanvas(square, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
+    EXPECT_THAT(Rendering::Screenshot()->Pixel(50, 50), Shows(Color::kRed));
+    square.SetLayer(0);
+    square.SetActive(false);
+    EXPECT_THAT(Middle(), Shows(Color::kBlack));
+    square.SetActive(true);
+    square.Rotate({0, 180, 0});
+    EXPECT_THAT(Middle(), Shows(Color::kBlack));
+}
+
+TEST_F(RenderingTest, BlendsFromBackToFront) {
+    Square({0, 0, 4}, 2, Material::Create(Shader::Transparent, Color::kRed.WithAlpha(0.5f)));
+    Square({0, 0, 5}, 2, Material::Create(Shader::Additive, Color::kGreen));
+    Square({0, 0, 6}, 2, Flat(Color::kBlue));
+    EXPECT_THAT(Middle(), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RenderingTest, AnOwnMaterialScrollsItsTextureAlone) {
+    const auto stripes = std::make_shared<Texture>(1, 4, Color32::From(Color::kGreen));
+    stripes->EditPixels()[0] = stripes->EditPixels()[1] = Color32::From(Color::kRed);
+    stripes->repeat = true;
+    const MaterialPtr shared = Material::Create(Shader::Unlit, Color::kWhite, stripes);
+    Square({-2.5f, 0, 5}, 4, shared);
+    Square({2.5f, 0, 5}, 4, shared).OwnMaterial().textureOffset = {0, 0.5f};
+
+    const TexturePtr frame = preview.Shoot();
+    EXPECT_THAT(frame->Pixel(25, 40), Shows(Color::kRed));
+    EXPECT_THAT(frame->Pixel(75, 40), Shows(Color::kGreen));
+}
+
+TEST_F(RenderingTest, FarThingsTakeOnTheFogAndThenDissolveIntoTheBackdrop) {
+    const MeshPtr white = Mesh::FromTriangles("Sky", {{-9, -3, 1}, {0, 9, 1}, {9, -3, 1}}, {0, 1, 2});
+    Square(kZero, 1, Material::CreateSky({.fogColor = Color::kBlue, .fogStart = 20, .fogEnd = 60, .backdrop = white}));
+    SceneObject& square = Square({0, 0, 19}, 20, Flat(Color::kRed)).Object();
+    EXPECT_THAT(Middle(), Shows(Color::kRed));
+    square.SetPosition({0, 0, 45});
+    const Color32 hazy = Middle();
+    EXPECT_GT(hazy.b, hazy.r);
+    EXPECT_EQ(hazy.g, 0);
+    square.SetPosition({0, 0, 59.9f});
+    EXPECT_THAT(Middle(), Shows(Color::kWhite));
+}
+
+TEST_F(RenderingTest, TheBendCarriesFarThingsIntoViewAndOnlyVisibleRepeatsAreDrawnInOneCall) {
+    const MaterialPtr red = Flat(Color::kRed);
+    for (float x : {-4.0f, -2.0f, 2.0f, 4.0f, 40.0f}) Square({x, -3, 5}, 1, red);
+    Square({-120, 0, 100}, 10, red);
+    preview.Shoot();
+    EXPECT_EQ(Rendering::Statistics().triangles, 8);
+    EXPECT_EQ(Rendering::Statistics().drawCalls, 1);
+
+    Rendering::SetGlobalFloat("_xVal", 5);
+    const TexturePtr bent = preview.Shoot();
+    EXPECT_THAT(bent->Pixel(13, 50), Shows(Color::kRed));
+    EXPECT_THAT(bent->Pixel(90, 80), Shows(Color::kRed)) << "what is near stays put";
+}
+
+TEST_F(RenderingTest, DrawsRibbonsTextAndLines) {
+    struct Underline : Component {
+        void OnPostRender() override { Rendering::DrawLine({-5, -4.05f, 5}, {5, -4.05f, 5}, Color::kBlue); }
+    };
+    preview.Lens().Object().Add<Underline>();
+    auto& ribbon = SceneObject::Create("Ribbon").Add<LineRenderer>();
+    ribbon.positions = {{-5, 4, 5}, {5, 4, 5}};
+    ribbon.width = 1;
+    ribbon.color = Color::kGreen;
+    auto& text = SceneObject::Create("Text").Add<WorldText>();
+    text.Object().SetPosition({0, 0, 5});
+    text.size = 6;
+    text.color = Color::kRed;
+    text.SetText("I");
+
+    const TexturePtr frame = preview.Shoot();
+    EXPECT_THAT(frame->Pixel(80, 10), Shows(Color::kGreen));
+    EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kRed));
+    EXPECT_THAT(frame->Pixel(80, 90), Shows(Color::kBlue));
+}
+
+TEST_F(RenderingTest, ABurstShowsWhereItsEmitterWasPutAndHidesItWhenOver) {
+    SceneObject& object = SceneObject::Create("Burst");
+    auto& burst = object.Add<ParticleSystem>();
+    burst.Configure(
+        {.look = ParticleLook::Disc, .burst = 3, .hideWhenDone = true, .worldSpace = true, .speed = 0, .life = 0.25f, .size = 2});
+    object.SetPosition({0, 0, 5});
+    burst.SetStartColor(Color::kGreen);
+    Application::Frame(0.1f);
+    EXPECT_THAT(Middle(), Shows(Color::kGreen));
+
+    for (int i = 0; i < 3; ++i) Application::Frame(0.1f);
+    EXPECT_FALSE(object.ActiveSelf());
+    object.SetActive(true);
+    Application::Frame(0.1f);
+    EXPECT_EQ(burst.ParticleCount(), 3);
+}
+
+TEST(ParticleSystemTest, AStreamFollowsItsParentsPlayAndStopAndLeavesTheGamesRandomSourceAlone) {
+    SceneObject& root = SceneObject::Create("Smoke");
+    auto& parent = root.Add<ParticleSystem>();
+    auto& stream = root.AddChild("Stream").Add<ParticleSystem>();
+    stream.Configure({.rate = 20, .playOnEnable = false, .life = 0.95f});
+    const auto run = [](int frames) {
+        for (int i = 0; i < frames; ++i) Application::Frame(0.1f);
+    };
+    Random::Seed(5);
+    run(3);
+    EXPECT_FALSE(stream.IsPlaying());
+    parent.Play();
+    run(30);
+    EXPECT_NEAR(stream.ParticleCount(), 20, 1);
+    parent.Stop();
+    run(5);
+    EXPECT_NEAR(stream.ParticleCount(), 10, 1);
+    run(6);
+    EXPECT_FALSE(stream.IsPlaying());
+    EXPECT_EQ(Random::Value(), RandomStream(5).Value());
+}
+
+TEST(TextureTest, DecodesWhatItEncodesAndRefusesAllElse) {
+    const Texture picture(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0}, {9, 8, 7, 255}});
+    const std::string png = picture.EncodePng();
+    const TexturePtr decoded = Texture::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), picture.Pixels()));
+    EXPECT_EQ(decoded->Cropped(1, 1, 5, 5)->Pixels().size(), 1u);
+    EXPECT_EQ(decoded->Cropped(1, 1, 5, 5)->Pixel(0, 0), picture.Pixel(1, 1));
+
+    EXPECT_FALSE(Texture::Decode(""));
+    EXPECT_FALSE(Texture::Decode(png.substr(0, 40)));
+    EXPECT_FALSE(Texture::Decode(R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)"));
+    EXPECT_FALSE(Texture::Decode(Texture(Texture::kMaxSide + 1, 1).EncodePng()));
+    EXPECT_FALSE(Texture::Load("art/no_such_picture"));
+}
+
+}  // namespace
+}  // namespace tandril
