@@ -7,25 +7,22 @@ namespace tandril {
 
 class TandrilRunEnvironment;
 
-// Marks a run that the level editor started. The editor's main component
-// inherits it and sets it; the game only reads.
+// Marks a run that the level editor started. The editor's main component inherits it and sets it; the game only reads.
 struct TestRun {
-  static constexpr std::string_view kTilesFile = "tempeditorfile_tiles.json";
-  static constexpr std::string_view kSegmentsFile =
-      "tempeditorfile_segments.json";
+    static constexpr std::string_view kTilesFile = "tempeditorfile_tiles.json";
+    static constexpr std::string_view kSegmentsFile = "tempeditorfile_segments.json";
 
-  static inline bool IsInTestingMode = false;
-  static inline TandrilRunEnvironment *testEnvironment = nullptr;
-  static inline enCellSubTheme testSubTheme = enCellSubTheme::InnerCity;
+    static inline bool IsInTestingMode = false;
+    static inline TandrilRunEnvironment* testEnvironment = nullptr;
+    static inline enCellSubTheme testSubTheme = enCellSubTheme::InnerCity;
 };
 
-// What all coin sets have in common. The editor's settings inherit it and raise
-// the event after each change.
+// What all coin sets have in common. The editor's settings inherit it and raise the event after each change.
 struct CommonCoinSettings {
-  static inline float CoinHeightCurve = 0.8f;
-  static inline float CoinLength = 8.0f;
-  static inline int CoinNumberPerSpawn = 4;
-  static inline Event<> OnCoinSettingsChanged;
+    static inline float CoinHeightCurve = 0.8f;
+    static inline float CoinLength = 8.0f;
+    static inline int CoinNumberPerSpawn = 4;
+    static inline Event<> OnCoinSettingsChanged;
 };
 
-} // namespace tandril
+}  // namespace tandril

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/math/math.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/math/math.h"
 
 namespace tandril {
 
@@ -13,68 +13,58 @@ class JsonNode;
 // The encodings of the level documents. They do not depend on the locale.
 namespace REUtility::JSONParsing {
 
-// Each appends "key":value, without a comma. Texts, vectors and flags are
-// quoted; numbers are bare.
-void AppendKeyValueJSONPair(std::string_view key, std::string_view text,
-                            std::string &builder);
-void AppendKeyValueJSONPair(std::string_view key, const char *text,
-                            std::string &builder);
-void AppendKeyValueJSONPair(std::string_view key, int value,
-                            std::string &builder);
-void AppendKeyValueJSONPair(std::string_view key, float value,
-                            std::string &builder);
-void AppendKeyValueJSONPair(std::string_view key, Vec3 value,
-                            std::string &builder);
-void AppendKeyValueJSONPair(std::string_view key, bool value,
-                            std::string &builder);
+// Each appends "key":value, without a comma. Texts, vectors and flags are quoted; numbers are bare.
+void AppendKeyValueJSONPair(std::string_view key, std::string_view text, std::string& builder);
+void AppendKeyValueJSONPair(std::string_view key, const char* text, std::string& builder);
+void AppendKeyValueJSONPair(std::string_view key, int value, std::string& builder);
+void AppendKeyValueJSONPair(std::string_view key, float value, std::string& builder);
+void AppendKeyValueJSONPair(std::string_view key, Vec3 value, std::string& builder);
+void AppendKeyValueJSONPair(std::string_view key, bool value, std::string& builder);
 
 std::string QuotedText(std::string_view text);
-std::string GeneralNumber(float value); // at most seven significant digits
+std::string GeneralNumber(float value);  // at most seven significant digits
 std::string TwoDecimals(float value);
 
-std::string Vec3ToJSON(Vec3 value); // with its quotation marks
-Vec3 JSONToVec3(
-    std::string_view text); // without them; throws when it is not three numbers
+std::string Vec3ToJSON(Vec3 value);      // with its quotation marks
+Vec3 JSONToVec3(std::string_view text);  // without them; throws when it is not three numbers
 
-// The default when the key is absent. An unreadable number is 0, an unreadable
-// vector throws.
-bool SafeParse(const JsonNode &node, std::string_view key, bool defaultValue);
-int SafeParse(const JsonNode &node, std::string_view key, int defaultValue);
-float SafeParse(const JsonNode &node, std::string_view key, float defaultValue);
-Vec3 SafeParse(const JsonNode &node, std::string_view key, Vec3 defaultValue);
+// The default when the key is absent. An unreadable number is 0, an unreadable vector throws.
+bool SafeParse(const JsonNode& node, std::string_view key, bool defaultValue);
+int SafeParse(const JsonNode& node, std::string_view key, int defaultValue);
+float SafeParse(const JsonNode& node, std::string_view key, float defaultValue);
+Vec3 SafeParse(const JsonNode& node, std::string_view key, Vec3 defaultValue);
 
 // Builds one object, member by member, with the commas between them.
 class ObjectWriter {
 public:
-  template <typename Value>
-  ObjectWriter &Member(std::string_view key, const Value &value) {
-    Separate();
-    AppendKeyValueJSONPair(key, value, text_);
-    return *this;
-  }
-
-  // `encode` gives the finished text of an item; an item whose text is empty is
-  // left out.
-  template <typename Items, typename Encode>
-  ObjectWriter &Array(std::string_view key, const Items &items, Encode encode) {
-    OpenArray(key);
-    for (const auto &item : items) {
-      AppendElement(std::invoke(encode, item));
+    template <typename Value>
+    ObjectWriter& Member(std::string_view key, const Value& value) {
+        Separate();
+        AppendKeyValueJSONPair(key, value, text_);
+        return *this;
     }
-    text_ += ']';
-    return *this;
-  }
 
-  std::string Text() const { return text_ + '}'; }
+    // `encode` gives the finished text of an item; an item whose text is empty is left out.
+    template <typename Items, typename Encode>
+    ObjectWriter& Array(std::string_view key, const Items& items, Encode encode) {
+        OpenArray(key);
+        for (const auto& item : items) {
+            AppendElement(std::invoke(encode, item));
+        }
+        text_ += ']';
+        return *this;
+    }
+
+    std::string Text() const { return text_ + '}'; }
 
 private:
-  void Separate();
-  void OpenArray(std::string_view key);
-  void AppendElement(std::string_view element);
+    void Separate();
+    void OpenArray(std::string_view key);
+    void AppendElement(std::string_view element);
 
-  std::string text_ = "{";
+    std::string text_ = "{";
 };
 
-} // namespace REUtility::JSONParsing
+}  // namespace REUtility::JSONParsing
 
-} // namespace tandril
+}  // namespace tandril

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "track/level/record_support.h"
 #include "track/level/track_enums.h"
-
-#include <string>
 
 namespace tandril {
 
@@ -11,45 +11,42 @@ class JsonNode;
 
 class PowerupObserver {
 public:
-  virtual void OnTypeChanged(PowerUpType type) = 0;
-  virtual void OnSpawnChanceChanged(float chance) = 0;
-  virtual void OnPositionChanged(Vec3 position) = 0;
-  virtual void OnUseGlobalSpawnChanged(bool useGlobalChance) = 0;
+    virtual void OnTypeChanged(PowerUpType type) = 0;
+    virtual void OnSpawnChanceChanged(float chance) = 0;
+    virtual void OnPositionChanged(Vec3 position) = 0;
+    virtual void OnUseGlobalSpawnChanged(bool useGlobalChance) = 0;
 
 protected:
-  ~PowerupObserver() = default;
+    ~PowerupObserver() = default;
 };
 
-// The editor's record of one point at which a power-up may appear. Its tile
-// owns it.
+// The editor's record of one point at which a power-up may appear. Its tile owns it.
 class REPowerupData {
 public:
-  REPowerupData() = default;
-  explicit REPowerupData(
-      const REPowerupData &toCopy); // the copy goes by its own chance
-  explicit REPowerupData(
-      const JsonNode &powNode); // throws without a readable location
-  REPowerupData &operator=(const REPowerupData &) = delete;
+    REPowerupData() = default;
+    explicit REPowerupData(const REPowerupData& toCopy);  // the copy goes by its own chance
+    explicit REPowerupData(const JsonNode& powNode);      // throws without a readable location
+    REPowerupData& operator=(const REPowerupData&) = delete;
 
-  PowerUpType PowType() const { return m_Type; }
-  float SpawnChance() const { return m_SpawnChance; }
-  Vec3 Position() const { return m_Position; }
-  bool UseGlobalChance() const { return m_UseGlobalChance; }
+    PowerUpType PowType() const { return m_Type; }
+    float SpawnChance() const { return m_SpawnChance; }
+    Vec3 Position() const { return m_Position; }
+    bool UseGlobalChance() const { return m_UseGlobalChance; }
 
-  void SetPowType(PowerUpType type);
-  void SetSpawnChance(float chance);
-  void SetPosition(Vec3 position);
-  void SetUseGlobalChance(bool useGlobalChance);
+    void SetPowType(PowerUpType type);
+    void SetSpawnChance(float chance);
+    void SetPosition(Vec3 position);
+    void SetUseGlobalChance(bool useGlobalChance);
 
-  std::string ConstructJSONString() const;
+    std::string ConstructJSONString() const;
 
-  Subscribers<PowerupObserver> SubscribedPowerups;
+    Subscribers<PowerupObserver> SubscribedPowerups;
 
 private:
-  PowerUpType m_Type = PowerUpType::CoinMultiplier;
-  float m_SpawnChance = 0.0f;
-  Vec3 m_Position{0.0f};
-  bool m_UseGlobalChance = false;
+    PowerUpType m_Type = PowerUpType::CoinMultiplier;
+    float m_SpawnChance = 0.0f;
+    Vec3 m_Position{0.0f};
+    bool m_UseGlobalChance = false;
 };
 
-} // namespace tandril
+}  // namespace tandril

@@ -1,30 +1,28 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 #include "track/level/track_enums.h"
-
-#include <string_view>
 
 namespace tandril {
 
 class TandrilRunEnvironment;
 
-// Reads the segments document and files each segment with the environments of
-// its theme. The main scene has one.
+// Reads the segments document and files each segment with the environments of its theme. The main scene has one.
 class BVSegmentLoader : public Component {
 public:
-  static inline Ref<BVSegmentLoader> m_Instance;
+    static inline Ref<BVSegmentLoader> m_Instance;
 
-  // Needs the tiles loaded. Throws at the first fault, naming the document and
-  // the segment.
-  static void Load(std::string_view name);
-  static SegmentSpawnLoc GetSpawnLocFromName(std::string_view name);
+    // Needs the tiles loaded. Throws at the first fault, naming the document and the segment.
+    static void Load(std::string_view name);
+    static SegmentSpawnLoc GetSpawnLocFromName(std::string_view name);
 
-  // From now on the segment chooser picks from this environment's segments.
-  static void SetNewEnvironment(const TandrilRunEnvironment &environment);
+    // From now on the segment chooser picks from this environment's segments.
+    static void SetNewEnvironment(const TandrilRunEnvironment& environment);
 
 protected:
-  void OnCreated() override;
+    void OnCreated() override;
 };
 
-} // namespace tandril
+}  // namespace tandril

@@ -8,129 +8,115 @@ namespace tandril {
 namespace {
 
 template <typename Record>
-void ReadRecords(const JsonNode &array, RecordList<Record> &list) {
-  for (const JsonNode &node : array) {
-    list.Append(node);
-  }
+void ReadRecords(const JsonNode& array, RecordList<Record>& list) {
+    for (const JsonNode& node : array) {
+        list.Append(node);
+    }
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<RETileData>
-RETileData::CreateFromJSONNode(const JsonNode &node) {
-  auto tile = std::make_shared<RETileData>();
-  tile->Name = node["Name"].Text();
-  tile->m_Type = ParseName<enCellType>(node["Type"].Text())
-                     .value_or(enCellType::StartTile);
-  tile->CameraEffect = node["CameraEffect"].Text();
-  ReadRecords(node["Powerups"], tile->Powerups);
-  ReadRecords(node["Obstacles"], tile->Obstacles);
-  ReadRecords(node["CoinSetData"], tile->CoinSetData);
-  ReadRecords(node["CoinCurveData"], tile->CoinCurveData);
-  tile->m_IsDirty = false;
-  return tile;
+std::shared_ptr<RETileData> RETileData::CreateFromJSONNode(const JsonNode& node) {
+    auto tile = std::make_shared<RETileData>();
+    tile->Name = node["Name"].Text();
+    tile->m_Type = ParseName<enCellType>(node["Type"].Text()).value_or(enCellType::StartTile);
+    tile->CameraEffect = node["CameraEffect"].Text();
+    ReadRecords(node["Powerups"], tile->Powerups);
+    ReadRecords(node["Obstacles"], tile->Obstacles);
+    ReadRecords(node["CoinSetData"], tile->CoinSetData);
+    ReadRecords(node["CoinCurveData"], tile->CoinCurveData);
+    tile->m_IsDirty = false;
+    return tile;
 }
 
-void RETileData::Copy(const RETileData &source, RETileData &dest) {
-  dest.SetType(source.m_Type);
-  dest.CameraEffect = source.CameraEffect;
-  dest.CoinData = source.CoinData;
-  dest.CoinSetData = source.CoinSetData;
-  dest.CoinCurveData = source.CoinCurveData;
-  dest.Obstacles = source.Obstacles;
-  dest.Powerups = source.Powerups;
+void RETileData::Copy(const RETileData& source, RETileData& dest) {
+    dest.SetType(source.m_Type);
+    dest.CameraEffect = source.CameraEffect;
+    dest.CoinData = source.CoinData;
+    dest.CoinSetData = source.CoinSetData;
+    dest.CoinCurveData = source.CoinCurveData;
+    dest.Obstacles = source.Obstacles;
+    dest.Powerups = source.Powerups;
 }
 
 void RETileData::SetType(enCellType type) {
-  if (StoreIfChanged(m_Type, type)) {
-    SendTileTypeChanged();
-    m_IsDirty = true;
-  }
+    if (StoreIfChanged(m_Type, type)) {
+        SendTileTypeChanged();
+        m_IsDirty = true;
+    }
 }
 
 void RETileData::SendTileTypeChanged() {
-  SubscribedTiles.Notify(&TileObserver::OnTileTypeChanged, m_Type);
+    SubscribedTiles.Notify(&TileObserver::OnTileTypeChanged, m_Type);
 }
 
 template <typename Record>
-std::shared_ptr<Record> RETileData::Add(RecordList<Record> &list,
-                                        const Record &source,
-                                        Handler<Record> onCreated) {
-  auto record = list.Append(source);
-  SubscribedTiles.Notify(onCreated, record);
-  m_IsDirty = true;
-  return record;
+std::shared_ptr<Record> RETileData::Add(RecordList<Record>& list, const Record& source, Handler<Record> onCreated) {
+    auto record = list.Append(source);
+    SubscribedTiles.Notify(onCreated, record);
+    m_IsDirty = true;
+    return record;
 }
 
 template <typename Record>
-void RETileData::Remove(RecordList<Record> &list, const Record &record,
-                        Handler<Record> onRemoved) {
-  if (const auto removed = list.Take(record)) {
-    SubscribedTiles.Notify(onRemoved, removed);
-  }
-  m_IsDirty = true;
+void RETileData::Remove(RecordList<Record>& list, const Record& record, Handler<Record> onRemoved) {
+    if (const auto removed = list.Take(record)) {
+        SubscribedTiles.Notify(onRemoved, removed);
+    }
+    m_IsDirty = true;
 }
 
-std::shared_ptr<RECoinData> RETileData::DuplicateCoin(const RECoinData &src) {
-  return Add(CoinData, src, &TileObserver::OnCoinCreated);
+std::shared_ptr<RECoinData> RETileData::DuplicateCoin(const RECoinData& src) {
+    return Add(CoinData, src, &TileObserver::OnCoinCreated);
 }
 
-void RETileData::RemoveCoin(const RECoinData &coin) {
-  Remove(CoinData, coin, &TileObserver::OnCoinRemoved);
+void RETileData::RemoveCoin(const RECoinData& coin) {
+    Remove(CoinData, coin, &TileObserver::OnCoinRemoved);
 }
 
-std::shared_ptr<RECoinSetData>
-RETileData::DuplicateCoinSet(const RECoinSetData &src) {
-  return Add(CoinSetData, src, &TileObserver::OnCoinSetCreated);
+std::shared_ptr<RECoinSetData> RETileData::DuplicateCoinSet(const RECoinSetData& src) {
+    return Add(CoinSetData, src, &TileObserver::OnCoinSetCreated);
 }
 
-void RETileData::RemoveCoinSet(const RECoinSetData &coin) {
-  Remove(CoinSetData, coin, &TileObserver::OnCoinSetRemoved);
+void RETileData::RemoveCoinSet(const RECoinSetData& coin) {
+    Remove(CoinSetData, coin, &TileObserver::OnCoinSetRemoved);
 }
 
-std::shared_ptr<RECoinCurveData>
-RETileData::DuplicateCoinCurve(const RECoinCurveData &src) {
-  return Add(CoinCurveData, src, &TileObserver::OnCoinCurveCreated);
+std::shared_ptr<RECoinCurveData> RETileData::DuplicateCoinCurve(const RECoinCurveData& src) {
+    return Add(CoinCurveData, src, &TileObserver::OnCoinCurveCreated);
 }
 
-void RETileData::RemoveCoinCurve(const RECoinCurveData &coin) {
-  Remove(CoinCurveData, coin, &TileObserver::OnCoinCurveRemoved);
+void RETileData::RemoveCoinCurve(const RECoinCurveData& coin) {
+    Remove(CoinCurveData, coin, &TileObserver::OnCoinCurveRemoved);
 }
 
-std::shared_ptr<REObstacleData>
-RETileData::DuplicateObstacle(const REObstacleData &src) {
-  return Add(Obstacles, src, &TileObserver::OnObstacleCreated);
+std::shared_ptr<REObstacleData> RETileData::DuplicateObstacle(const REObstacleData& src) {
+    return Add(Obstacles, src, &TileObserver::OnObstacleCreated);
 }
 
-void RETileData::RemoveObstacle(const REObstacleData &obs) {
-  Remove(Obstacles, obs, &TileObserver::OnObstacleRemoved);
+void RETileData::RemoveObstacle(const REObstacleData& obs) {
+    Remove(Obstacles, obs, &TileObserver::OnObstacleRemoved);
 }
 
-std::shared_ptr<REPowerupData>
-RETileData::DuplicatePowerup(const REPowerupData &src) {
-  return Add(Powerups, src, &TileObserver::OnPowerupCreated);
+std::shared_ptr<REPowerupData> RETileData::DuplicatePowerup(const REPowerupData& src) {
+    return Add(Powerups, src, &TileObserver::OnPowerupCreated);
 }
 
-void RETileData::RemovePowerup(const REPowerupData &pow) {
-  Remove(Powerups, pow, &TileObserver::OnPowerupRemoved);
+void RETileData::RemovePowerup(const REPowerupData& pow) {
+    Remove(Powerups, pow, &TileObserver::OnPowerupRemoved);
 }
 
 std::string RETileData::ConstructJSONString() const {
-  return '\n' +
-         REUtility::JSONParsing::ObjectWriter()
-             .Member("Name", Name)
-             .Member("Type", NameOf(m_Type))
-             .Array("Powerups", Powerups, &REPowerupData::ConstructJSONString)
-             .Array("Obstacles", Obstacles,
-                    &REObstacleData::ConstructJSONString)
-             .Array("CoinLocations", CoinSetData,
-                    &RECoinSetData::ConstructJSONString)
-             .Array("CoinSetData", CoinSetData,
-                    &RECoinSetData::ConstructEditorJSONString)
-             .Array("CoinCurveData", CoinCurveData,
-                    &RECoinCurveData::ConstructJSONString)
-             .Member("CameraEffect", CameraEffect)
-             .Text();
+    return '\n' + REUtility::JSONParsing::ObjectWriter()
+                      .Member("Name", Name)
+                      .Member("Type", NameOf(m_Type))
+                      .Array("Powerups", Powerups, &REPowerupData::ConstructJSONString)
+                      .Array("Obstacles", Obstacles, &REObstacleData::ConstructJSONString)
+                      .Array("CoinLocations", CoinSetData, &RECoinSetData::ConstructJSONString)
+                      .Array("CoinSetData", CoinSetData, &RECoinSetData::ConstructEditorJSONString)
+                      .Array("CoinCurveData", CoinCurveData, &RECoinCurveData::ConstructJSONString)
+                      .Member("CameraEffect", CameraEffect)
+                      .Text();
 }
 
-} // namespace tandril
+}  // namespace tandril

@@ -1,0 +1,116 @@
+#include "track/level/json_parsing.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/storage/culture.h"
+#include "engine/storage/json.h"
+
+namespace tandril::REUtility::JSONParsing {
+
+namespace {
+
+void AppendPair(std::string_view key, std::string_view encodedValue, std::string& builder) {
+    builder += QuotedText(key);
+    builder += ':';
+    builder += encodedValue;
+}
+
+}  // namespace
+
+void AppendKeyValueJSONPair(std::string_view key, std::string_view text, std::string& builder) {
+    AppendPair(key, QuotedText(text), builder);
+}
+
+void AppendKeyValueJSONPair(std::string_view key, const char* text, std::string& builder) {
+    AppendPair(key, QuotedText(text ? text : ""), builder);
+}
+
+void AppendKeyValueJSONPair(std::string_view key, int value, std::string& builder) {
+    AppendPair(key, std::to_string(value), builder);
+}
+
+void AppendKeyValueJSONPair(std::string_view key, float value, std::string& builder) {
+    AppendPair(key, GeneralNumber(value), builder);
+}
+
+void AppendKeyValueJSONPair(std::string_view key, Vec3 value, std::string& builder) {
+    AppendPair(key, Vec3ToJSON(value), builder);
+}
+
+void AppendKeyValueJSONPair(std::string_view key, bool value, std::string& builder) {
+    AppendPair(key, QuotedText(Culture::FlagText(value)), builder);
+}
+
+std::string QuotedText(std::string_view text) {
+    return JsonNode::Quote(text);
+}
+
+std::string GeneralNumber(float value) {
+    // Written bare, "INF" or "NAN" would leave the whole document unreadable.
+    if (value == 0.0f || !std::isfinite(value)) {
+        return "0";
+    }
+    return fmt::format("{:.7G}", value);
+}
+
+std::string TwoDecimals(float value) {
+    return Culture::Fixed(std::isfinite(value) ? value : 0.0f, 2);
+}
+
+std::string Vec3ToJSON(Vec3 value) {
+    return fmt::format("\"{},{},{}\"", TwoDecimals(value.x), TwoDecimals(value.y), TwoDecimals(value.z));
+}
+
+Vec3 JSONToVec3(std::string_view text) {
+    Vec3 vector = kZero;
+    std::string_view rest = text;
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::size_t comma = rest.find(',');
+        const auto number = Culture::ParseFloat(rest.substr(0, comma));
+        if (!number) {
+            throw std::runtime_error(fmt::format("\"{}\" is not a vector", text));
+        }
+        vector[axis] = *number;
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return vector;
+}
+
+bool SafeParse(const JsonNode& node, std::string_view key, bool defaultValue) {
+    const std::string& text = node[key].Text();
+    return node.Has(key) ? Culture::ParseBool(text).value_or(!text.empty()) : defaultValue;
+}
+
+int SafeParse(const JsonNode& node, std::string_view key, int defaultValue) {
+    return node.Has(key) ? Culture::ParseInt(node[key].Text()).value_or(0) : defaultValue;
+}
+
+float SafeParse(const JsonNode& node, std::string_view key, float defaultValue) {
+    return node.Has(key) ? Culture::ParseFloat(node[key].Text()).value_or(0.0f) : defaultValue;
+}
+
+Vec3 SafeParse(const JsonNode& node, std::string_view key, Vec3 defaultValue) {
+    return node.Has(key) ? JSONToVec3(node[key].Text()) : defaultValue;
+}
+
+void ObjectWriter::Separate() {
+    if (text_.back() != '{' && text_.back() != '[') {
+        text_ += ',';
+    }
+}
+
+void ObjectWriter::OpenArray(std::string_view key) {
+    Separate();
+    AppendPair(key, "[", text_);
+}
+
+void ObjectWriter::AppendElement(std::string_view element) {
+    if (!element.empty()) {
+        Separate();
+        text_ += element;
+    }
+}
+
+}  // namespace tandril::REUtility::JSONParsing

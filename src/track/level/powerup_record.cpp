@@ -1,0 +1,52 @@
+#include "track/level/powerup_record.h"
+
+#include "engine/storage/json.h"
+#include "track/level/json_parsing.h"
+
+namespace tandril {
+
+using namespace REUtility::JSONParsing;
+
+REPowerupData::REPowerupData(const REPowerupData& toCopy)
+    : m_Type(toCopy.m_Type), m_SpawnChance(toCopy.m_SpawnChance), m_Position(toCopy.m_Position) {}
+
+REPowerupData::REPowerupData(const JsonNode& powNode)
+    : m_Type(ParseName<PowerUpType>(powNode["type"].Text()).value_or(PowerUpType::CoinMultiplier)),
+      m_SpawnChance(SafeParse(powNode, "chance", 0.0f)),
+      m_Position(JSONToVec3(powNode["location"].Text())),
+      m_UseGlobalChance(SafeParse(powNode, "UseGlobalChance", true)) {}
+
+void REPowerupData::SetPowType(PowerUpType type) {
+    if (StoreIfChanged(m_Type, type)) {
+        SubscribedPowerups.Notify(&PowerupObserver::OnTypeChanged, m_Type);
+    }
+}
+
+void REPowerupData::SetSpawnChance(float chance) {
+    if (StoreIfChanged(m_SpawnChance, chance)) {
+        SubscribedPowerups.Notify(&PowerupObserver::OnSpawnChanceChanged, m_SpawnChance);
+    }
+}
+
+void REPowerupData::SetPosition(Vec3 position) {
+    if (StoreIfChanged(m_Position, position)) {
+        SubscribedPowerups.Notify(&PowerupObserver::OnPositionChanged, m_Position);
+    }
+}
+
+void REPowerupData::SetUseGlobalChance(bool useGlobalChance) {
+    if (StoreIfChanged(m_UseGlobalChance, useGlobalChance)) {
+        SubscribedPowerups.Notify(&PowerupObserver::OnUseGlobalSpawnChanged, m_UseGlobalChance);
+    }
+}
+
+std::string REPowerupData::ConstructJSONString() const {
+    return ObjectWriter()
+        .Member("type", NameOf(m_Type))
+        .Member("chance", GeneralNumber(m_SpawnChance))
+        .Member("location", m_Position)
+        .Member("UseGlobalChance", m_UseGlobalChance)
+        .Text();
+}
+
+}  // namespace tandril

@@ -1,0 +1,169 @@
+#include "track/level/segment_manager.h"
+
+#include "engine/math/random.h"
+#include "engine/scene/time.h"
+#include "menus/menu_manager.h"
+#include "track/world/game_data.h"
+
+namespace tandril {
+
+namespace {
+
+using Role = SegmentList SegmentLists::*;
+
+// No location feeds the two subway lists.
+constexpr std::pair<SegmentSpawnLoc, Role> kRoleOfLocation[] = {
+    {SegmentSpawnLoc::InnerCity, &SegmentLists::InnerCitySegments},
+    {SegmentSpawnLoc::OuterCity, &SegmentLists::OuterCitySegments},
+    {SegmentSpawnLoc::Tunnel, &SegmentLists::TunnelSegments},
+    {SegmentSpawnLoc::Park, &SegmentLists::ParkSegments},
+    {SegmentSpawnLoc::FromInnerCity, &SegmentLists::FromInnerCityTransitionSegments},
+    {SegmentSpawnLoc::FromOuterCity, &SegmentLists::FromOuterCityTransitionSegments},
+    {SegmentSpawnLoc::FromTunnel, &SegmentLists::FromTunnelTransitionSegments},
+    {SegmentSpawnLoc::FromPark, &SegmentLists::FromParkTransitionSegments},
+    {SegmentSpawnLoc::Tutorial, &SegmentLists::TutorialSegments},
+    {SegmentSpawnLoc::Tutorial2, &SegmentLists::TutorialSegments2},
+    {SegmentSpawnLoc::QuickTutorial, &SegmentLists::TutorialSegments3},
+    {SegmentSpawnLoc::Start, &SegmentLists::StartSegments},
+};
+
+struct SubThemeRoles {
+    Role normal = nullptr;
+    Role transition = nullptr;
+};
+
+SubThemeRoles RolesOf(enCellSubTheme subTheme) {
+    switch (subTheme) {
+        case enCellSubTheme::InnerCity:
+            return {&SegmentLists::InnerCitySegments, &SegmentLists::FromInnerCityTransitionSegments};
+        case enCellSubTheme::OuterCity:
+            return {&SegmentLists::OuterCitySegments, &SegmentLists::FromOuterCityTransitionSegments};
+        case enCellSubTheme::Subway:
+            return {&SegmentLists::SubwaySegments, &SegmentLists::FromSubwayTransitionSegments};
+        case enCellSubTheme::Tunnel:
+            return {&SegmentLists::TunnelSegments, &SegmentLists::FromTunnelTransitionSegments};
+        case enCellSubTheme::Park: return {&SegmentLists::ParkSegments, &SegmentLists::FromParkTransitionSegments};
+        case enCellSubTheme::QuickTutorial: return {&SegmentLists::TutorialSegments3};
+        default: return {};
+    }
+}
+
+bool FitsSpeed(const HLSegment& segment, float speed) {
+    return segment.MinSpawnDistance <= speed && (segment.MaxSpawnDistance == 0.0f || segment.MaxSpawnDistance >= speed);
+}
+
+// A speed above the last bucket takes the first.
+std::size_t BucketFor(float speed) {
+    const auto& speeds = HLSegmentManager::spawnSpeeds;
+    const auto found = std::ranges::lower_bound(speeds, speed);
+    return found == speeds.end() ? 0 : found - speeds.begin();
+}
+
+const SegmentList& Candidates(Role role, std::size_t bucket) {
+    const SegmentList& sorted = HLSegmentManager::SortedSegments[bucket].*role;
+    return sorted.empty() ? HLSegmentManager::Segments.*role : sorted;
+}
+
+HLSegment& Draw(const SegmentList& candidates) {
+    return *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+}
+
+HLSegment* PickNormal(std::size_t bucket) {
+    if (GameData::CurrentSubTheme == enCellSubTheme::QuickTutorial &&
+        HLSegmentManager::Segments.TutorialSegments3.empty()) {
+        GameData::CurrentSubTheme = enCellSubTheme::InnerCity;
+    }
+    const Role role = RolesOf(GameData::CurrentSubTheme).normal;
+    if (!role || std::ranges::none_of(Candidates(role, bucket), &HLSegment::CanUseSegment)) {
+        return nullptr;
+    }
+    while (true) {
+        if (HLSegment& segment = Draw(Candidates(role, bucket)); segment.CanUseSegment) {
+            return &segment;
+        }
+    }
+}
+
+// A transition gets one draw: when that meets a lock, the track goes on as usual until the next is due.
+HLSegment* Pick(std::size_t bucket) {
+    if (HLSegmentManager::timeSinceTransition >= HLSegmentManager::TimeBetweenTransitions) {
+        HLSegmentManager::timeSinceTransition = 0.0f;
+        if (const Role role = RolesOf(GameData::CurrentSubTheme).transition) {
+            const SegmentList& candidates = Candidates(role, bucket);
+            if (candidates.empty()) {
+                return nullptr;
+            }
+            if (HLSegment& segment = Draw(candidates); segment.CanUseSegment) {
+                return &segment;
+            }
+        }
+    }
+    return PickNormal(bucket);
+}
+
+void Queue(HLSegment& segment) {
+    for (const TilePtr& tile : segment.Definitions) {
+        tile->MinSpawn = segment.MinSpawnDistance;
+        tile->MaxSpawn = segment.MaxSpawnDistance;
+        tile->Segment = segment.Name;
+        GameData::TileSpawnList.push_back(tile);
+    }
+    if (segment.TimeUntilNextAllowed > 0.0f) {
+        // The menu manager is active for as long as the scene lives, so the lock is sure to end.
+        NMenuManager::Manager->StartRoutine(segment.LockSegmentForTime(segment.TimeUntilNextAllowed));
+    }
+}
+
+}  // namespace
+
+Routine HLSegment::LockSegmentForTime(float seconds) {
+    const auto keepAlive = shared_from_this();
+    CanUseSegment = false;
+    co_await WaitForSeconds{seconds};
+    CanUseSegment = true;
+}
+
+SegmentList* SegmentLists::ListFor(SegmentSpawnLoc location) {
+    for (const auto& [filedUnder, role] : kRoleOfLocation) {
+        if (filedUnder == location) {
+            return &(this->*role);
+        }
+    }
+    return nullptr;
+}
+
+void HLSegmentManager::Update() {
+    if (GameData::GameState == GameState::Playing) {
+        timeSinceTransition += Time::Delta();
+    }
+}
+
+void HLSegmentManager::ResetData() {
+    timeSinceTransition = 0.0f;
+}
+
+void HLSegmentManager::SortSegments() {
+    for (std::size_t bucket = 0; bucket < spawnSpeeds.size(); ++bucket) {
+        for (const auto& [location, role] : kRoleOfLocation) {
+            SegmentList& sorted = SortedSegments[bucket].*role = Segments.*role;
+            std::erase_if(sorted, [&](const auto& segment) { return !FitsSpeed(*segment, spawnSpeeds[bucket]); });
+        }
+    }
+    HasSortedLists = true;
+}
+
+void HLSegmentManager::AddSegments(int numSegments) {
+    if (!HasSortedLists) {
+        SortSegments();
+    }
+    const std::size_t bucket = BucketFor(GameData::PlayerSpawnSpeed);
+    for (int added = 0; added < numSegments; ++added) {
+        HLSegment* segment = Pick(bucket);
+        if (!segment) {
+            return;
+        }
+        Queue(*segment);
+    }
+}
+
+}  // namespace tandril
