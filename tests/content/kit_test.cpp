@@ -25,16 +25,40 @@ TEST(KitTest, SolidsAreClosedAndFaceOutwardHoweverTheyArePlaced) {
         Sculptor sculpt;
         float volume;
     } solids[] = {
-        {"long box", [](const Model& m) { m.Box(kOne, {1, 2, 20}, kAny); }, 40},
+        {"long box",
+         [](const Model& m) {
+             m.Box(kOne, {1, 2, 20}, kAny);
+         },
+         40},
         {"bevelled box", [](const Model& m) { m.Box(kZero, Vec3(2), kAny, 0.2f); }, 7.563f},
-        {"pyramid", [](const Model& m) { m.Taper(kZero, {2, 3}, {0, 0}, 1, kAny); }, 2},
-        {"concave prism", [](const Model& m) { m.Prism({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2, kAny); }, 6},
-        {"bevelled prism", [](const Model& m) { m.SidePrism({{0, 0}, {0, 2}, {2, 2}, {2, 0}}, 2, kAny, 0.2f); }, 7.701f},
+        {"pyramid",
+         [](const Model& m) {
+             m.Taper(kZero, {2, 3}, {0, 0}, 1, kAny);
+         },
+         2},
+        {"concave prism",
+         [](const Model& m) {
+             m.Prism({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2, kAny);
+         },
+         6},
+        {"bevelled prism",
+         [](const Model& m) {
+             m.SidePrism({{0, 0}, {0, 2}, {2, 2}, {2, 0}}, 2, kAny, 0.2f);
+         },
+         7.701f},
         {"cone", [](const Model& m) { m.Cone(kZero, 1, 3, kAny, 40); }, kPi},
         {"sphere", [](const Model& m) { m.Sphere(kZero, 1, kAny, 40); }, 4 * kPi / 3},
         {"torus", [](const Model& m) { m.Torus(kZero, 2, 0.5f, kAny, 40, 40); }, kPi * kPi},
-        {"capsule", [](const Model& m) { m.Capsule(kZero, {2, 0, 0}, 1, kAny, 40); }, 10 * kPi / 3},
-        {"tube", [](const Model& m) { m.Tube({kZero, {0, 3, 4}, {0, 6, 8}}, 1, 1, kAny, 40); }, 10 * kPi},
+        {"capsule",
+         [](const Model& m) {
+             m.Capsule(kZero, {2, 0, 0}, 1, kAny, 40);
+         },
+         10 * kPi / 3},
+        {"tube",
+         [](const Model& m) {
+             m.Tube({kZero, {0, 3, 4}, {0, 6, 8}}, 1, 1, kAny, 40);
+         },
+         10 * kPi},
     };
     for (const auto& solid : solids) {
         for (bool smooth : {false, true}) {
@@ -55,8 +79,9 @@ TEST(KitTest, LongFacesAreCutSoThatTheyCanBend) {
 }
 
 TEST(KitTest, AGradientStaysWhereItWasSetWhenThePenMovesOn) {
-    const MeshPtr panel =
-        BuildMesh([](const Model& m) { m.Gradient(0xff0000, 0, 4).At(0, 3, 0).Panel(kZero, {2, 2}, 0x000000); });
+    const MeshPtr panel = BuildMesh([](const Model& m) {
+        m.Gradient(0xff0000, 0, 4).At(0, 3, 0).Panel(kZero, {2, 2}, 0x000000);
+    });
     for (const Vertex& vertex : panel->Vertices()) EXPECT_NEAR(vertex.color.r, vertex.position.y / 4 * 255, 1);
 }
 

@@ -10,7 +10,9 @@ Preview::Preview(int width, int height) : window_({.width = width, .height = hei
     Screen::Resize(width, height);
 }
 
-Camera& Preview::Lens() { return Camera::Main() ? *Camera::Main() : SceneObject::Create("Camera").Add<Camera>(); }
+Camera& Preview::Lens() {
+    return Camera::Main() ? *Camera::Main() : SceneObject::Create("Camera").Add<Camera>();
+}
 
 TexturePtr Preview::Shoot() {
     Lens();

@@ -12,28 +12,25 @@
 ///     AddModel(root, "Stool", CachedMesh("props/stool", Stool));
 namespace tandril::content {
 
-/// White materials that show a mesh's own colours. Everyone shares them, so
-/// never change one.
-const MaterialPtr &LitMaterial();
-const MaterialPtr &UnlitMaterial();
-const MaterialPtr &TransparentMaterial();
-const MaterialPtr &GlassMaterial();
-const MaterialPtr &AdditiveMaterial();
+/// White materials that show a mesh's own colours. Everyone shares them, so never change one.
+const MaterialPtr& LitMaterial();
+const MaterialPtr& UnlitMaterial();
+const MaterialPtr& TransparentMaterial();
+const MaterialPtr& GlassMaterial();
+const MaterialPtr& AdditiveMaterial();
 
-using Sculptor = std::function<void(const Model &)>;
+using Sculptor = std::function<void(const Model&)>;
 
-MeshPtr BuildMesh(const Sculptor &sculpt, std::string name = {});
-/// Sculpts the mesh the first time its name is asked for, and shares it from
-/// then on.
-MeshPtr CachedMesh(std::string_view name, const Sculptor &sculpt);
+MeshPtr BuildMesh(const Sculptor& sculpt, std::string name = {});
+/// Sculpts the mesh the first time its name is asked for, and shares it from then on.
+MeshPtr CachedMesh(std::string_view name, const Sculptor& sculpt);
 
 /// Gives the object itself a renderer.
-MeshRenderer &ShowMesh(SceneObject &object, MeshPtr mesh,
-                       const MaterialPtr &material = LitMaterial());
+MeshRenderer& ShowMesh(SceneObject& object, MeshPtr mesh, const MaterialPtr& material = LitMaterial());
 /// Adds a child, on its parent's layer, that shows the mesh.
-SceneObject &AddModel(SceneObject &parent, std::string_view name, MeshPtr mesh,
-                      const MaterialPtr &material = LitMaterial());
+SceneObject& AddModel(SceneObject& parent, std::string_view name, MeshPtr mesh,
+                      const MaterialPtr& material = LitMaterial());
 /// Adds a child that darkens the ground softly; `size` is its (x, z) extent.
-SceneObject &AddBlobShadow(SceneObject &parent, Vec2 size);
+SceneObject& AddBlobShadow(SceneObject& parent, Vec2 size);
 
-} // namespace tandril::content
+}  // namespace tandril::content

@@ -25,8 +25,10 @@ constexpr std::array<Paint, 4> kGems = {0xff4a5a, 0xb45cff, 0x3fdc6a, 0x3fa8ff};
 
 void Terrace(const Model& m) {
     // Each ring is (outer radius, height), and lies over the next.
-    const std::pair<Vec2, Paint> rings[] = {{{0.8f, 0}, kStone},         {{0.88f, -0.005f}, kMagic},
-                                            {{1.2f, -0.01f}, kViolet},   {{1.32f, -0.015f}, kGold},
+    const std::pair<Vec2, Paint> rings[] = {{{0.8f, 0}, kStone},
+                                            {{0.88f, -0.005f}, kMagic},
+                                            {{1.2f, -0.01f}, kViolet},
+                                            {{1.32f, -0.015f}, kGold},
                                             {{1.75f, -0.16f}, kStone}};
     for (const auto& [ring, paint] : rings) m.Cylinder({0, -0.4f, 0}, ring.x, 0.4f + ring.y, paint, 24);
     for (const Model& rune : m.Ring(10)) rune.At(0, 0, 1.04f).Yaw(45).Floor(kZero, Vec2(0.13f), Glow(kGold));
@@ -58,11 +60,14 @@ void Garden(const Model& m) {
         for (Vec2 spot : {Vec2(3.3f, 4.6f), Vec2(4.6f, 5.5f), Vec2(6, 3), Vec2(3, 9), Vec2(1, 10), Vec2(8, 6)}) {
             Bush(half.At(spot.x, 0, spot.y).Scaled(1.5f), dice, 0x48a850);
         }
-        for (Vec2 spot : {Vec2(4.3f, 10), Vec2(7.5f, 9), Vec2(6, 17), Vec2(11, 13), Vec2(15, 8), Vec2(2, 22), Vec2(18, 18)}) {
-            Tree(half.At(spot.x, 0, spot.y).Scaled(dice.Range(1.2f, 1.5f)), dice, dice.Pick({0x4fb050, 0xff9ec0, 0x68bc48}));
+        for (Vec2 spot :
+             {Vec2(4.3f, 10), Vec2(7.5f, 9), Vec2(6, 17), Vec2(11, 13), Vec2(15, 8), Vec2(2, 22), Vec2(18, 18)}) {
+            Tree(half.At(spot.x, 0, spot.y).Scaled(dice.Range(1.2f, 1.5f)), dice,
+                 dice.Pick({0x4fb050, 0xff9ec0, 0x68bc48}));
         }
         for (int hill = 0; hill < 5; ++hill) {
-            half.Smooth().Dome({5 + 11.0f * hill, -0.2f, dice.Range(28.0f, 36.0f)}, {10, dice.Range(2.5f, 4.5f), 6}, 0x5cae58, 14);
+            half.Smooth().Dome({5 + 11.0f * hill, -0.2f, dice.Range(28.0f, 36.0f)}, {10, dice.Range(2.5f, 4.5f), 6},
+                               0x5cae58, 14);
         }
     }
 }
@@ -70,8 +75,11 @@ void Garden(const Model& m) {
 void Crystals(const Model& m) {
     const Vec3 spots[] = {{-1.95f, -0.3f, 2.6f}, {-1.95f, 0.3f, 4.9f}, {2.5f, 0.3f, 4.9f}, {2.25f, -0.3f, 2.6f}};
     for (std::size_t i = 0; i < kGems.size(); ++i) {
-        const Model cluster = m.At(spots[i]).Yaw(40.0f * i).Gradient(Glow(Mix(kGems[i], 0xffffff, 0.45f), 0.5f), 0.3f, 1.2f);
-        const auto shard = [&](const Model& pen) { pen.Lathe({{0.13f, 0}, {0.21f, 0.75f}, {0, 1.1f}}, Glow(kGems[i], 0.3f), 5); };
+        const Model cluster =
+            m.At(spots[i]).Yaw(40.0f * i).Gradient(Glow(Mix(kGems[i], 0xffffff, 0.45f), 0.5f), 0.3f, 1.2f);
+        const auto shard = [&](const Model& pen) {
+            pen.Lathe({{0.13f, 0}, {0.21f, 0.75f}, {0, 1.1f}}, Glow(kGems[i], 0.3f), 5);
+        };
         shard(cluster);
         for (const Model& around : cluster.Ring(3)) shard(around.At(0, 0, 0.12f).Pitch(32).Scaled(0.6f));
     }
@@ -84,16 +92,18 @@ void PortalFrame(const Model& m) {
     constexpr int kStones = 14;
     for (int i = 0; i < kStones; ++i) {
         const Model stone = ring.Roll(360.0f * i / kStones);
-        stone.Prism({{-0.37f, 1.66f}, {0.37f, 1.66f}, {0.5f, i % 2 ? 2.14f : 2.24f}, {-0.5f, i % 2 ? 2.14f : 2.24f}}, 0.5f,
-                    i % 2 ? kViolet : kStone, 0.05f);
+        stone.Prism({{-0.37f, 1.66f}, {0.37f, 1.66f}, {0.5f, i % 2 ? 2.14f : 2.24f}, {-0.5f, i % 2 ? 2.14f : 2.24f}},
+                    0.5f, i % 2 ? kViolet : kStone, 0.05f);
         if (i % 2) stone.At(0, 1.92f, -0.26f).Roll(45).Panel(kZero, Vec2(0.17f), kMagic);
     }
     const Model side = ring.MirrorX();
-    side.Prism({{0.6f, -2.4f}, {0.6f, -1.9f}, {1.9f, -0.9f}, {2.3f, -1.1f}, {1.75f, -1.75f}, {1.7f, -2.4f}}, 0.7f, kViolet, 0.06f);
+    side.Prism({{0.6f, -2.4f}, {0.6f, -1.9f}, {1.9f, -0.9f}, {2.3f, -1.1f}, {1.75f, -1.75f}, {1.7f, -2.4f}}, 0.7f,
+               kViolet, 0.06f);
 }
 
 void LevelBadge(const Model& m) {
-    m.Prism({{0, 0.5f}, {0.48f, 0.27f}, {0.48f, -0.27f}, {0, -0.5f}, {-0.48f, -0.27f}, {-0.48f, 0.27f}}, 0.2f, kGold, 0.05f);
+    m.Prism({{0, 0.5f}, {0.48f, 0.27f}, {0.48f, -0.27f}, {0, -0.5f}, {-0.48f, -0.27f}, {-0.48f, 0.27f}}, 0.2f, kGold,
+            0.05f);
     m.At(0, 0, -0.11f).Pitch(-90).Yaw(30).Disc(kZero, 0.41f, Glow(0xc070ff), Glow(0x7a34d8), 6);
 }
 

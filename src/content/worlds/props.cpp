@@ -52,7 +52,8 @@ void Bush(const Model& m, Dice& dice, Paint leaves) {
 
 void Grass(const Model& m, Dice& dice, Paint blades) {
     for (const Model& blade : m.Ring(3)) {
-        blade.Sheet({{-0.07f, 0, 0.04f}, {0, dice.Range(0.3f, 0.5f), 0.18f}, {0.07f, 0, 0.04f}}, dice.Vary(blades, 0.1f));
+        blade.Sheet({{-0.07f, 0, 0.04f}, {0, dice.Range(0.3f, 0.5f), 0.18f}, {0.07f, 0, 0.04f}},
+                    dice.Vary(blades, 0.1f));
     }
 }
 
@@ -140,8 +141,9 @@ void Ridge(const Model& m, const Points<Vec2>& line, Paint paint) {
 
 void Tier(const Model& m, Vec2 base, float bottomWidth, float topWidth, float height, Paint paint) {
     m.At(Vec3(base, 0))
-        .Face({{-bottomWidth / 2, 0, 0}, {-topWidth / 2, height, 0}, {topWidth / 2, height, 0}, {bottomWidth / 2, 0, 0}},
-              paint);
+        .Face(
+            {{-bottomWidth / 2, 0, 0}, {-topWidth / 2, height, 0}, {topWidth / 2, height, 0}, {bottomWidth / 2, 0, 0}},
+            paint);
 }
 
 }  // namespace tandril::content

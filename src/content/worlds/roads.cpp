@@ -38,7 +38,8 @@ void Planks(const Stretch& s, Paint wood) {
     for (const Plot& plot : s.Every(0.8f)) {
         const Paint board = s.dice.Vary(wood, 0.05f);
         for (float lane : kLanes) {
-            plot.m.Floor({lane * 1.04f, 0, 0}, {lane == 0 ? 1.42f : 1.56f, plot.length - 0.06f}, s.dice.Vary(board, 0.03f));
+            plot.m.Floor({lane * 1.04f, 0, 0}, {lane == 0 ? 1.42f : 1.56f, plot.length - 0.06f},
+                         s.dice.Vary(board, 0.03f));
         }
     }
     s.Band(-kRoadEdge, kRoadEdge, -kJointDepth, Shade(wood, 0.62f));

@@ -17,7 +17,9 @@ void Asphalt(const Stretch& s, Paint surface, Paint dashes);
 
 /// Low stones along both edges, out to kKerbEdge, in two paints by turns.
 void Kerbs(const Stretch& s, Paint first, Paint second);
-inline void Kerbs(const Stretch& s, Paint paint) { Kerbs(s, paint, Shade(paint, 0.93f)); }
+inline void Kerbs(const Stretch& s, Paint paint) {
+    Kerbs(s, paint, Shade(paint, 0.93f));
+}
 /// Level ground on both sides, from `edge` outward.
 void Land(const Stretch& s, float edge, float y, Paint near, Paint far);
 

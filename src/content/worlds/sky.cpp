@@ -39,7 +39,8 @@ MeshPtr Backdrop(const SkyLook& look) {
     constexpr int kClouds = 30;
     for (const Model& turned : m.Ring(kClouds)) {
         const Model cloud = turned.At(dice.Range(-6.0f, 0.0f), dice.Range(5.0f, 15.0f), kPanelDistance);
-        Cloud(cloud.Scaled(dice.Range(0.7f, 1.3f)).Gradient(Mix(look.cloud, look.middle, 0.45f), 1, 0), dice, look.cloud);
+        Cloud(cloud.Scaled(dice.Range(0.7f, 1.3f)).Gradient(Mix(look.cloud, look.middle, 0.45f), 1, 0), dice,
+              look.cloud);
     }
 
     const Model sun = m.Yaw(look.sunPlace.x).At(0, look.sunPlace.y, kPanelDistance).Pitch(-90);

@@ -28,7 +28,9 @@ public:
     int Seed() { return Range(0, 1 << 20); }
     /// The paint, a little lighter or darker.
     Paint Vary(Paint paint, float amount = 0.05f) { return Shade(paint, Range(1 - amount, 1 + amount)); }
-    Paint Pick(std::initializer_list<Paint> paints) { return paints.begin()[Range(0, static_cast<int>(paints.size()))]; }
+    Paint Pick(std::initializer_list<Paint> paints) {
+        return paints.begin()[Range(0, static_cast<int>(paints.size()))];
+    }
 };
 
 /// A piece of frontage: a pen at its middle, and its length along the track.
@@ -70,6 +72,8 @@ struct Stretch {
 };
 
 /// A pen whose Panels face the road.
-inline Model Roadward(const Model& m) { return m.Yaw(90); }
+inline Model Roadward(const Model& m) {
+    return m.Yaw(90);
+}
 
 }  // namespace tandril::content

@@ -25,8 +25,8 @@ struct SkyLook {
     Paint sun;
     Vec2 sunPlace;  // degrees right of the track and above the horizon
     Color sunLight = Atmosphere().sunLight;
-    /// Draws flat shapes, the nearest first, on a panel that is repeated round the horizon. Its units are about degrees:
-    /// x runs from -kSkylineEdge to kSkylineEdge, and shapes stand on y = kSkylineFoot.
+    /// Draws flat shapes, the nearest first, on a panel that is repeated round the horizon. Its units are about
+    /// degrees: x runs from -kSkylineEdge to kSkylineEdge, and shapes stand on y = kSkylineFoot.
     void (*skyline)(const Model&, Dice&);
 };
 

@@ -1,5 +1,6 @@
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/kit/kit.h"
 #include "content/worlds/roads.h"
@@ -45,13 +46,17 @@ const Dresser& DresserOf(const Theme& theme, Area area) {
     }
 }
 
-Stretch RightSide(const Stretch& s) { return s.With(s.m.Unseen(kRight)); }
+Stretch RightSide(const Stretch& s) {
+    return s.With(s.m.Unseen(kRight));
+}
 
 Stretch LeftSide(const Stretch& s) {
     return {s.m.Unseen(kLeft).Scaled({-1, 1, 1}), s.dice, s.from, s.to, s.variant + 1};
 }
 
-Model Shaded(const Model& m) { return m.Grounded(1.6f, 0.16f); }
+Model Shaded(const Model& m) {
+    return m.Grounded(1.6f, 0.16f);
+}
 
 void Dress(const Dresser& dresser, const Stretch& s) {
     const Stretch standing = s.With(Shaded(s.m));
@@ -98,7 +103,8 @@ void DressTransition(const Theme& theme, const TilePlan& plan, const Stretch& s)
 MeshPtr Sculpt(const TilePlan& plan, int variant) {
     const Theme& theme = ThemeOf(plan.theme);
     const Dresser& dresser = DresserOf(theme, plan.area);
-    Dice dice(variant + 10 * (static_cast<int>(plan.kind) + 10 * (static_cast<int>(plan.area) + 10 * static_cast<int>(plan.next))));
+    Dice dice(variant + 10 * (static_cast<int>(plan.kind) +
+                              10 * (static_cast<int>(plan.area) + 10 * static_cast<int>(plan.next))));
     const Model whole;
     const Stretch s{whole.Unseen(kForward), dice, -kHalfTile, kHalfTile, variant};
     switch (plan.kind) {
@@ -183,10 +189,11 @@ void AddGround(SceneObject& tile) {
 }
 
 TemplatePtr Tile(const TilePlan& plan, std::string_view role) {
-    return MakeTemplate(fmt::format("{}_{}_{}", NameOf(plan.theme), NameOf(plan.area), role), [plan](SceneObject& root) {
-        root.Add<TileRenderer>(plan);
-        AddGround(root);
-    });
+    return MakeTemplate(fmt::format("{}_{}_{}", NameOf(plan.theme), NameOf(plan.area), role),
+                        [plan](SceneObject& root) {
+                            root.Add<TileRenderer>(plan);
+                            AddGround(root);
+                        });
 }
 
 std::shared_ptr<TandrilRunSubTheme> TileSet(enCellTheme theme, Area area, std::vector<Area> leadsTo) {

@@ -1,9 +1,9 @@
 #include "engine/host/window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <SDL.h>
 
 #include "engine/render/gl.h"
 
@@ -14,110 +14,97 @@ namespace {
 constexpr float kShareOfDisplay = 0.92f;
 
 Window::Options FittedToDisplay(Window::Options options) {
-  SDL_Rect usable;
-  const bool hasDisplay =
-      std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-  if (!hasDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    SDL_Rect usable;
+    const bool hasDisplay = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    if (!hasDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0) return options;
+    const float scale =
+        std::min({1.0f, kShareOfDisplay * usable.w / options.width, kShareOfDisplay * usable.h / options.height});
+    options.width = static_cast<int>(options.width * scale);
+    options.height = static_cast<int>(options.height * scale);
     return options;
-  const float scale =
-      std::min({1.0f, kShareOfDisplay * usable.w / options.width,
-                kShareOfDisplay * usable.h / options.height});
-  options.width = static_cast<int>(options.width * scale);
-  options.height = static_cast<int>(options.height * scale);
-  return options;
 }
 
-// With no display SDL falls back on drivers that show nothing, and the game
-// would play on unseen.
+// With no display SDL falls back on drivers that show nothing, and the game would play on unseen.
 bool FellBackOnNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") &&
-         !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-} // namespace
+}  // namespace
 
-Window::Window(const Options &options) {
-  if (options.offscreen)
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen",
-                            SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(
-        std::string("There is no display to open a window on: ") +
-        SDL_GetError());
-  }
-  if (FellBackOnNoDisplay()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("There is no display to open a window on");
-  }
-  const Options fitted = FittedToDisplay(options);
-  if (!Open(fitted, 4) && !Open(fitted, 0)) {
-    const std::string reason = SDL_GetError();
-    Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(
-        "The graphics driver does not offer OpenGL ES 3.0: " + reason);
-  }
-  SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
-  gl::ContextCreated();
+Window::Window(const Options& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    }
+    if (FellBackOnNoDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    const Options fitted = FittedToDisplay(options);
+    if (!Open(fitted, 4) && !Open(fitted, 0)) {
+        const std::string reason = SDL_GetError();
+        Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("The graphics driver does not offer OpenGL ES 3.0: " + reason);
+    }
+    SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+    gl::ContextCreated();
 }
 
 Window::~Window() {
-  gl::ContextDestroyed();
-  Close();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl::ContextDestroyed();
+    Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::Open(const Options &options, int samples) {
-  Close();
-  const std::pair<SDL_GLattr, int> attributes[] = {
-      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-      {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
-      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-      {SDL_GL_RED_SIZE, 8},
-      {SDL_GL_GREEN_SIZE, 8},
-      {SDL_GL_BLUE_SIZE, 8},
-      {SDL_GL_ALPHA_SIZE, 8}, // the sky is painted in behind the scene by it
-      {SDL_GL_DEPTH_SIZE, 24},
-      {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
-      {SDL_GL_MULTISAMPLESAMPLES, samples},
-  };
-  for (const auto &[attribute, value] : attributes)
-    SDL_GL_SetAttribute(attribute, value);
+bool Window::Open(const Options& options, int samples) {
+    Close();
+    const std::pair<SDL_GLattr, int> attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_ALPHA_SIZE, 8},  // the sky is painted in behind the scene by it
+        {SDL_GL_DEPTH_SIZE, 24},
+        {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
+        {SDL_GL_MULTISAMPLESAMPLES, samples},
+    };
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 
-  window_ = SDL_CreateWindow(
-      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-      options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (window_)
-    context_ = SDL_GL_CreateContext(window_);
-  return context_ != nullptr;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    return context_ != nullptr;
 }
 
 void Window::Close() {
-  if (context_)
-    SDL_GL_DeleteContext(context_);
-  if (window_)
-    SDL_DestroyWindow(window_);
-  context_ = nullptr;
-  window_ = nullptr;
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 int Window::Width() const {
-  int width = 0;
-  SDL_GL_GetDrawableSize(window_, &width, nullptr);
-  return width;
+    int width = 0;
+    SDL_GL_GetDrawableSize(window_, &width, nullptr);
+    return width;
 }
 
 int Window::Height() const {
-  int height = 0;
-  SDL_GL_GetDrawableSize(window_, nullptr, &height);
-  return height;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, nullptr, &height);
+    return height;
 }
 
 bool Window::IsMinimised() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
-} // namespace tandril
+}  // namespace tandril

@@ -1,7 +1,8 @@
 #include "engine/render/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/host/screen.h"
 #include "engine/scene/scene_object.h"
@@ -17,9 +18,13 @@ std::vector<Camera*>& Cameras() {
 
 }  // namespace
 
-Camera::Camera() { Cameras().push_back(this); }
+Camera::Camera() {
+    Cameras().push_back(this);
+}
 
-Camera::~Camera() { std::erase(Cameras(), this); }
+Camera::~Camera() {
+    std::erase(Cameras(), this);
+}
 
 Camera* Camera::Main() {
     for (Camera* camera : Cameras()) {
@@ -28,7 +33,9 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-float Camera::Aspect() const { return Screen::Size().x / Screen::Size().y; }
+float Camera::Aspect() const {
+    return Screen::Size().x / Screen::Size().y;
+}
 
 Vec2 Camera::HalfViewSize(float depth) const {
     const float height = orthographic ? orthographicSize : depth * std::tan(fieldOfView / 2 * kDegToRad);
@@ -51,13 +58,17 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
     return {Object().Position() + offset, orthographic ? Object().Forward() : glm::normalize(offset)};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return Object().Position() + OffsetToScreenPoint(point); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return Object().Position() + OffsetToScreenPoint(point);
+}
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 seen = glm::conjugate(Object().Rotation()) * (point - Object().Position());
     return {(Vec2(seen) / HalfViewSize(seen.z) + 1.0f) / 2.0f * Screen::Size(), seen.z};
 }
 
-Vec3 Camera::ScreenToViewportPoint(Vec3 point) const { return {Vec2(point) / Screen::Size(), point.z}; }
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+    return {Vec2(point) / Screen::Size(), point.z};
+}
 
 }  // namespace tandril

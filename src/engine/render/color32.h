@@ -7,23 +7,16 @@
 
 namespace tandril {
 
-/// A colour as it is stored in a pixel or a vertex, with straight (not
-/// premultiplied) alpha.
+/// A colour as it is stored in a pixel or a vertex, with straight (not premultiplied) alpha.
 struct Color32 {
-  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
-  static Color32 From(const Color &c) {
-    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-  }
-  Color ToColor() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-  }
-  bool operator==(const Color32 &) const = default;
+    static Color32 From(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    bool operator==(const Color32&) const = default;
 
 private:
-  static std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-  }
+    static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 };
 
-} // namespace tandril
+}  // namespace tandril

@@ -8,27 +8,24 @@
 
 namespace tandril {
 
-/// Holds a mesh and draws it at its object, once for each material slot.
-/// Renderers that share mesh and material are drawn in one call.
+/// Holds a mesh and draws it at its object, once for each material slot. Renderers that share mesh and material are
+/// drawn in one call.
 class MeshRenderer : public Drawable {
 public:
-  /// The first slot, shared with whoever else uses it; empty without one.
-  MaterialPtr SharedMaterial() const {
-    return materials.empty() ? nullptr : materials.front();
-  }
-  void SetMaterial(MaterialPtr material);
-  /// The first slot, copied on first use so that changes show on this renderer
-  /// alone.
-  Material &OwnMaterial();
+    /// The first slot, shared with whoever else uses it; empty without one.
+    MaterialPtr SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    void SetMaterial(MaterialPtr material);
+    /// The first slot, copied on first use so that changes show on this renderer alone.
+    Material& OwnMaterial();
 
-  void Submit(DrawList &list) override;
-  const Atmosphere *Sky() const override;
+    void Submit(DrawList& list) override;
+    const Atmosphere* Sky() const override;
 
-  MeshPtr mesh;
-  std::vector<MaterialPtr> materials;
+    MeshPtr mesh;
+    std::vector<MaterialPtr> materials;
 
 private:
-  MaterialPtr ownMaterial_;
+    MaterialPtr ownMaterial_;
 };
 
-} // namespace tandril
+}  // namespace tandril

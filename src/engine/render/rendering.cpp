@@ -1,9 +1,9 @@
 #include "engine/render/rendering.h"
 
-#include <GLES3/gl3.h>
-
 #include <map>
 #include <string>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -14,170 +14,176 @@
 namespace tandril {
 namespace {
 
-// What one unit of "_xVal" and of "_yVal" shifts the world by, for each squared
-// unit ahead of the camera. At their usual 1 and 0.5 the track swings three
-// units aside, and drops over the horizon, just as the fog closes.
+// What one unit of "_xVal" and of "_yVal" shifts the world by, for each squared unit ahead of the camera. At their
+// usual 1 and 0.5 the track swings three units aside, and drops over the horizon, just as the fog closes.
 constexpr Vec2 kBendPerValue{0.0011f, -0.002f};
 
 const Atmosphere kPlainAir;
 
 struct State {
-  std::map<std::string, float, std::less<>> globals;
-  int qualityLevel = 0;
-  FrameStatistics statistics;
-  int width = 0, height = 0;
-  DrawList list;
-  Painter painter;
-  std::vector<DrawList::QuadVertex> lineEnds;
+    std::map<std::string, float, std::less<>> globals;
+    int qualityLevel = 0;
+    FrameStatistics statistics;
+    int width = 0, height = 0;
+    DrawList list;
+    Painter painter;
+    std::vector<DrawList::QuadVertex> lineEnds;
 } state;
 
-Viewpoint ViewFrom(const Camera &camera) {
-  const SceneObject &object = camera.Object();
-  return {.eye = object.Position(),
-          .right = object.Right(),
-          .up = object.Up(),
-          .forward = object.Forward(),
-          .toClip = camera.Projection() *
-                    glm::mat4_cast(glm::conjugate(object.Rotation())),
-          .orthographic = camera.orthographic,
-          .sortByDepth =
-              camera.orthographic || camera.orthographicTransparencySort,
-          .bend = kBendPerValue * Vec2(Rendering::GlobalFloat("_xVal"),
-                                       Rendering::GlobalFloat("_yVal"))};
+Viewpoint ViewFrom(const Camera& camera) {
+    const SceneObject& object = camera.Object();
+    return {.eye = object.Position(),
+            .right = object.Right(),
+            .up = object.Up(),
+            .forward = object.Forward(),
+            .toClip = camera.Projection() * glm::mat4_cast(glm::conjugate(object.Rotation())),
+            .orthographic = camera.orthographic,
+            .sortByDepth = camera.orthographic || camera.orthographicTransparencySort,
+            .bend = kBendPerValue * Vec2(Rendering::GlobalFloat("_xVal"), Rendering::GlobalFloat("_yVal"))};
 }
 
-const Atmosphere &SceneAtmosphere() {
-  for (const Drawable *drawable : ActiveList<Drawable>::All()) {
-    if (const Atmosphere *sky = drawable->Sky())
-      return *sky;
-  }
-  return kPlainAir;
+const Atmosphere& SceneAtmosphere() {
+    for (const Drawable* drawable : ActiveList<Drawable>::All()) {
+        if (const Atmosphere* sky = drawable->Sky()) return *sky;
+    }
+    return kPlainAir;
 }
 
 void Clear(Color color) {
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void SubmitTree(const SceneObject &object) {
-  if (!object.ActiveSelf())
-    return;
-  for (const auto &component : object.Components()) {
-    auto *drawable = dynamic_cast<Drawable *>(component.get());
-    if (drawable && drawable->Enabled())
-      drawable->Submit(state.list);
-  }
-  for (const SceneObject *child : object.Children())
-    SubmitTree(*child);
+// Read directly, a multisampled frame gives one sample of each pixel on some drivers. A copy averages them.
+std::vector<Color32> ReadFrame(int width, int height) {
+    GLuint framebuffer = 0, storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
+    return pixels;
 }
 
-} // namespace
+void SubmitTree(const SceneObject& object) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        auto* drawable = dynamic_cast<Drawable*>(component.get());
+        if (drawable && drawable->Enabled()) drawable->Submit(state.list);
+    }
+    for (const SceneObject* child : object.Children()) SubmitTree(*child);
+}
+
+}  // namespace
 
 void gl::CountDraw(int triangles) {
-  ++state.statistics.drawCalls;
-  state.statistics.triangles += triangles;
+    ++state.statistics.drawCalls;
+    state.statistics.triangles += triangles;
 }
 
 namespace Rendering {
 
 void SetGlobalFloat(std::string_view name, float value) {
-  state.globals[std::string(name)] = value;
+    state.globals[std::string(name)] = value;
 }
 
 float GlobalFloat(std::string_view name) {
-  const auto found = state.globals.find(name);
-  return found == state.globals.end() ? 0 : found->second;
+    const auto found = state.globals.find(name);
+    return found == state.globals.end() ? 0 : found->second;
 }
 
-int QualityLevel() { return state.qualityLevel; }
-void SetQualityLevel(int level) { state.qualityLevel = level; }
+int QualityLevel() {
+    return state.qualityLevel;
+}
+void SetQualityLevel(int level) {
+    state.qualityLevel = level;
+}
 
-const FrameStatistics &Statistics() { return state.statistics; }
+const FrameStatistics& Statistics() {
+    return state.statistics;
+}
 
-// A driver may build a shader anew for each blend and depth state, and only
-// once a triangle reaches the screen.
+// A driver may build a shader anew for each blend and depth state, and only once a triangle reaches the screen.
 void WarmUp() {
-  Atmosphere air;
-  air.backdrop = Mesh::FromTriangles(
-      "Warm-up sky", {kForward, kForward + kUp, kForward + kRight}, {0, 1, 2});
-  const MeshPtr plain =
-      Mesh::FromTriangles("Warm-up", {kZero, kUp, kRight}, {0, 1, 2});
-  std::vector<MaterialPtr> materials;
-  for (Shader shader : {Shader::Lit, Shader::Transparent,
-                        Shader::LitTransparent, Shader::Additive}) {
-    materials.push_back(
-        Material::Create(shader, Color::kWhite, Texture::White()));
-  }
+    Atmosphere air;
+    air.backdrop = Mesh::FromTriangles("Warm-up sky", {kForward, kForward + kUp, kForward + kRight}, {0, 1, 2});
+    const MeshPtr plain = Mesh::FromTriangles("Warm-up", {kZero, kUp, kRight}, {0, 1, 2});
+    std::vector<MaterialPtr> materials;
+    for (Shader shader : {Shader::Lit, Shader::Transparent, Shader::LitTransparent, Shader::Additive}) {
+        materials.push_back(Material::Create(shader, Color::kWhite, Texture::White()));
+    }
 
-  Viewpoint view;
-  view.toClip[2].w = 1;
-  state.list.Begin(view, air);
-  for (const MaterialPtr &material : materials) {
-    state.list.AddMesh(*plain, *material, Mat4(1));
-    state.list.AddMesh(*Mesh::Quad(), *material, Mat4(1));
-  }
-  state.list.BeginQuads(ParticleAtlas::Picture(), kZero);
-  state.list.AddQuad({kUp, kUp + kRight, kRight, kZero}, {}, Color::kWhite);
-  Clear(Color::kClear);
-  state.painter.Paint(state.list);
-  glFinish();
+    Viewpoint view;
+    view.toClip[2].w = 1;
+    state.list.Begin(view, air);
+    for (const MaterialPtr& material : materials) {
+        state.list.AddMesh(*plain, *material, Mat4(1));
+        state.list.AddMesh(*Mesh::Quad(), *material, Mat4(1));
+    }
+    state.list.BeginQuads(ParticleAtlas::Picture(), kZero);
+    state.list.AddQuad({kUp, kUp + kRight, kRight, kZero}, {}, Color::kWhite);
+    Clear(Color::kClear);
+    state.painter.Paint(state.list);
+    glFinish();
 }
 
 void DrawScene(int width, int height) {
-  state.statistics = {};
-  state.width = width;
-  state.height = height;
-  glViewport(0, 0, width, height);
+    state.statistics = {};
+    state.width = width;
+    state.height = height;
+    glViewport(0, 0, width, height);
 
-  Camera *camera = Camera::Main();
-  if (!camera || !camera->Enabled()) {
-    Clear(Color::kBlack);
-    return;
-  }
-  const Atmosphere &air = SceneAtmosphere();
-  Clear(air.backdrop ? Color::kClear : camera->backgroundColor.WithAlpha(1));
+    Camera* camera = Camera::Main();
+    if (!camera || !camera->Enabled()) {
+        Clear(Color::kBlack);
+        return;
+    }
+    const Atmosphere& air = SceneAtmosphere();
+    Clear(air.backdrop ? Color::kClear : camera->backgroundColor.WithAlpha(1));
 
-  state.list.Begin(ViewFrom(*camera), air);
-  for (Drawable *drawable : ActiveList<Drawable>::All()) {
-    if (camera->cullingMask >> drawable->Object().Layer() & 1)
-      drawable->Submit(state.list);
-  }
-  state.painter.Paint(state.list);
+    state.list.Begin(ViewFrom(*camera), air);
+    for (Drawable* drawable : ActiveList<Drawable>::All()) {
+        if (camera->cullingMask >> drawable->Object().Layer() & 1) drawable->Submit(state.list);
+    }
+    state.painter.Paint(state.list);
 
-  state.lineEnds.clear();
-  camera->Object().Send(&Component::OnPostRender);
-  state.painter.PaintLines(state.list, state.lineEnds);
+    state.lineEnds.clear();
+    camera->Object().Send(&Component::OnPostRender);
+    state.painter.PaintLines(state.list, state.lineEnds);
 }
 
-void DrawInCanvas(SceneObject &root, const Mat4 &worldToClip) {
-  state.list.Begin({.toClip = worldToClip}, kPlainAir);
-  SubmitTree(root);
-  if (state.list.IsEmpty())
-    return;
-  if (state.list.HasOpaque())
-    glClear(GL_DEPTH_BUFFER_BIT);
-  state.painter.Paint(state.list);
+void DrawInCanvas(SceneObject& root, const Mat4& worldToClip) {
+    state.list.Begin({.toClip = worldToClip}, kPlainAir);
+    SubmitTree(root);
+    if (state.list.IsEmpty()) return;
+    if (state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
+    state.painter.Paint(state.list);
 }
 
 void DrawLine(Vec3 from, Vec3 to, Color color) {
-  const Color32 premultiplied = Color32::From(color.Shaded(color.a));
-  for (Vec3 end : {from, to})
-    state.lineEnds.push_back({end - state.list.View().eye, {}, premultiplied});
+    const Color32 premultiplied = Color32::From(color.Shaded(color.a));
+    for (Vec3 end : {from, to}) state.lineEnds.push_back({end - state.list.View().eye, {}, premultiplied});
 }
 
 TexturePtr Screenshot() {
-  const int width = state.width, height = state.height;
-  std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  const auto row = [&](int y) { return pixels.begin() + y * width; };
-  for (int y = 0; y < height / 2; ++y)
-    std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
-  for (Color32 &pixel : pixels)
-    pixel.a = 255;
-  return std::make_shared<Texture>(width, height, std::move(pixels));
+    const int width = state.width, height = state.height;
+    std::vector<Color32> pixels = ReadFrame(width, height);
+    const auto row = [&](int y) { return pixels.begin() + y * width; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    for (Color32& pixel : pixels) pixel.a = 255;
+    return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
-} // namespace Rendering
-} // namespace tandril
+}  // namespace Rendering
+}  // namespace tandril

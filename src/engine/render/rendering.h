@@ -10,16 +10,15 @@ namespace tandril {
 class SceneObject;
 
 struct FrameStatistics {
-  int drawCalls = 0;
-  int triangles = 0;
+    int drawCalls = 0;
+    int triangles = 0;
 };
 
-/// Draws the scene, and holds what is common to all that is drawn. Only the
-/// functions that draw need a window.
+/// Draws the scene, and holds what is common to all that is drawn. Only the functions that draw need a window.
 namespace Rendering {
 
-/// Values that shaders read by name; an unset one is 0. "_xVal" and "_yVal"
-/// bend the world ahead of the camera to the right and downward.
+/// Values that shaders read by name; an unset one is 0. "_xVal" and "_yVal" bend the world ahead of the camera to the
+/// right and downward.
 void SetGlobalFloat(std::string_view name, float value);
 float GlobalFloat(std::string_view name);
 
@@ -28,22 +27,18 @@ int QualityLevel();
 void SetQualityLevel(int level);
 
 /// Of the frame drawn last, the interface included.
-const FrameStatistics &Statistics();
+const FrameStatistics& Statistics();
 
-/// Draws once in every way there is, so that no shader is compiled in the
-/// middle of a run.
+/// Draws once in every way there is, so that no shader is compiled in the middle of a run.
 void WarmUp();
 
-/// Begins a frame of that many pixels: clears it and draws what the main camera
-/// sees, when it is enabled.
+/// Begins a frame of that many pixels: clears it and draws what the main camera sees, when it is enabled.
 void DrawScene(int width, int height);
 
-/// Draws the models and particles of `root` and its active descendants,
-/// whatever their layer, over what is already in the frame. `worldToClip` looks
-/// along +z and must leave the models room in depth. The scissor is left alone;
-/// depth testing and culling are off afterwards, and program, vertex array,
-/// texture and blending are unspecified.
-void DrawInCanvas(SceneObject &root, const Mat4 &worldToClip);
+/// Draws the models and particles of `root` and its active descendants, whatever their layer, over what is already in
+/// the frame. `worldToClip` looks along +z and must leave the models room in depth. The scissor is left alone; depth
+/// testing and culling are off afterwards, and program, vertex array, texture and blending are unspecified.
+void DrawInCanvas(SceneObject& root, const Mat4& worldToClip);
 
 /// A thin line in the world, for the OnPostRender hooks on the camera's object.
 void DrawLine(Vec3 from, Vec3 to, Color color);
@@ -51,5 +46,5 @@ void DrawLine(Vec3 from, Vec3 to, Color color);
 /// The frame drawn so far, as an opaque picture.
 TexturePtr Screenshot();
 
-} // namespace Rendering
-} // namespace tandril
+}  // namespace Rendering
+}  // namespace tandril

@@ -1,14 +1,13 @@
 #include "engine/render/shaders.h"
 
-#include <GLES3/gl3.h>
-
 #include <string>
+
+#include <GLES3/gl3.h>
 
 namespace tandril::shaders {
 namespace {
 
-// Positions reach the shaders relative to the camera, which keeps them exact
-// far down the track.
+// Positions reach the shaders relative to the camera, which keeps them exact far down the track.
 constexpr std::string_view kWorld = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;  // w: glow
@@ -88,39 +87,36 @@ void main() {
 }
 )";
 
-} // namespace
+}  // namespace
 
-void SetAttribute(int location, int size, unsigned type, std::size_t stride,
-                  std::size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, type, type != GL_FLOAT,
-                        static_cast<GLsizei>(stride),
-                        reinterpret_cast<const void *>(offset));
+void SetAttribute(int location, int size, unsigned type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
 }
 
 std::string_view PlainMeshVertex() {
-  static const std::string source = std::string(kWorld).append(kMesh);
-  return source;
+    static const std::string source = std::string(kWorld).append(kMesh);
+    return source;
 }
 
 std::string_view TexturedMeshVertex() {
-  static const std::string source =
-      std::string("#define TEXTURED\n").append(PlainMeshVertex());
-  return source;
+    static const std::string source = std::string("#define TEXTURED\n").append(PlainMeshVertex());
+    return source;
 }
 
 std::string_view QuadVertex() {
-  static const std::string source = std::string(kWorld).append(kQuad);
-  return source;
+    static const std::string source = std::string(kWorld).append(kQuad);
+    return source;
 }
 
 std::string_view BackdropVertex() {
-  static const std::string source = std::string(kWorld).append(kBackdrop);
-  return source;
+    static const std::string source = std::string(kWorld).append(kBackdrop);
+    return source;
 }
 
 std::string_view PlainFragment() {
-  return R"(
+    return R"(
 in vec4 vColor;
 out vec4 oColor;
 void main() { oColor = vec4(vColor.rgb, 1.0) * clamp(vColor.a, 0.0, 1.0); }
@@ -128,7 +124,7 @@ void main() { oColor = vec4(vColor.rgb, 1.0) * clamp(vColor.a, 0.0, 1.0); }
 }
 
 std::string_view TexturedMeshFragment() {
-  return R"(
+    return R"(
 uniform sampler2D uTexture;
 uniform vec3 uStyle;
 in vec4 vColor;
@@ -144,7 +140,7 @@ void main() {
 }
 
 std::string_view QuadFragment() {
-  return R"(
+    return R"(
 uniform sampler2D uTexture;
 in vec4 vColor;
 in vec2 vUv;
@@ -153,4 +149,4 @@ void main() { oColor = texture(uTexture, vUv) * vColor; }
 )";
 }
 
-} // namespace tandril::shaders
+}  // namespace tandril::shaders

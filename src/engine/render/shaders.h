@@ -3,18 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
-/// The scene's shaders. Light, fog and bend are worked out per vertex and the
-/// fragment stages do next to nothing, since the game must hold its frame rate
-/// on a software rasteriser.
+/// The scene's shaders. Light, fog and bend are worked out per vertex and the fragment stages do next to nothing, since
+/// the game must hold its frame rate on a software rasteriser.
 namespace tandril::shaders {
 
-/// The locations of their inputs. A placement takes three, one for each row of
-/// its matrix.
+/// The locations of their inputs. A placement takes three, one for each row of its matrix.
 enum Attribute { kPosition, kNormal, kColor, kUv, kPlacement };
 
 /// Points an input at the bound buffer; integers are read as fractions.
-void SetAttribute(int location, int size, unsigned type, std::size_t stride,
-                  std::size_t offset);
+void SetAttribute(int location, int size, unsigned type, std::size_t stride, std::size_t offset);
 
 std::string_view PlainMeshVertex();
 std::string_view TexturedMeshVertex();
@@ -25,4 +22,4 @@ std::string_view PlainFragment();
 std::string_view TexturedMeshFragment();
 std::string_view QuadFragment();
 
-} // namespace tandril::shaders
+}  // namespace tandril::shaders

@@ -1,14 +1,14 @@
 #include "engine/render/texture.h"
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/scene/resources.h"
 
@@ -19,208 +19,163 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 struct Size {
-  std::uint32_t width, height;
+    std::uint32_t width, height;
 };
 
 Stream Open(std::string_view bytes) {
-  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-          SDL_RWclose};
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 // Takes over the surface.
-TexturePtr FromSurface(SDL_Surface *loaded) {
-  const Surface source(loaded, SDL_FreeSurface);
-  if (!source)
-    return nullptr;
-  const Surface rgba(
-      SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0),
-      SDL_FreeSurface);
-  if (!rgba)
-    return nullptr;
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto *row = reinterpret_cast<const Color32 *>(
-        static_cast<const char *>(rgba->pixels) + y * rgba->pitch);
-    std::copy_n(row, rgba->w, texture->EditPixels().begin() + y * rgba->w);
-  }
-  return texture;
+TexturePtr FromSurface(SDL_Surface* loaded) {
+    const Surface source(loaded, SDL_FreeSurface);
+    if (!source) return nullptr;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return nullptr;
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
+        std::copy_n(row, rgba->w, texture->EditPixels().begin() + y * rgba->w);
+    }
+    return texture;
 }
 
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at,
-                        std::size_t count) {
-  std::uint32_t value = 0;
-  for (char byte : bytes.substr(at, count))
-    value = value << 8 | static_cast<unsigned char>(byte);
-  return value;
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (char byte : bytes.substr(at, count)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
 }
 
 std::optional<Size> PngSize(std::string_view bytes) {
-  if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") ||
-      bytes.substr(12, 4) != "IHDR")
-    return {};
-  return Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.substr(12, 4) != "IHDR") return {};
+    return Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
 }
 
 // Walks the segments up to the frame header.
 std::optional<Size> JpegSize(std::string_view bytes) {
-  if (!bytes.starts_with("\xff\xd8"))
-    return {};
-  for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';) {
-    const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
-    const bool isTable = marker == 0xc4 || marker == 0xc8 || marker == 0xcc;
-    if (marker >= 0xc0 && marker <= 0xcf && !isTable) {
-      return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    if (!bytes.starts_with("\xff\xd8")) return {};
+    for (std::size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';) {
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        const bool isTable = marker == 0xc4 || marker == 0xc8 || marker == 0xcc;
+        if (marker >= 0xc0 && marker <= 0xcf && !isTable) {
+            return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        // The decoder reads no length after these, so skipping by one could hide the true header from us.
+        if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xd9)) return {};
+        at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
     }
-    // The decoder reads no length after these, so skipping by one could hide
-    // the true header from us.
-    if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xd9))
-      return {};
-    at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
-  }
-  return {};
+    return {};
 }
 
 bool IsAcceptable(std::optional<Size> size) {
-  return size && std::max(size->width, size->height) <=
-                     static_cast<std::uint32_t>(Texture::kMaxSide);
+    return size && std::max(size->width, size->height) <= static_cast<std::uint32_t>(Texture::kMaxSide);
 }
 
 TexturePtr DrawSvg(std::string_view text, float scale) {
-  if (text.empty())
-    return nullptr;
-  if (scale == 1)
-    return FromSurface(IMG_LoadSVG_RW(Open(text).get()));
-  const TexturePtr natural = DrawSvg(text, 1);
-  if (!natural)
-    return nullptr;
-  return FromSurface(IMG_LoadSizedSVG_RW(
-      Open(text).get(), static_cast<int>(natural->Width() * scale + 0.5f), 0));
+    if (text.empty()) return nullptr;
+    if (scale == 1) return FromSurface(IMG_LoadSVG_RW(Open(text).get()));
+    const TexturePtr natural = DrawSvg(text, 1);
+    if (!natural) return nullptr;
+    return FromSurface(IMG_LoadSizedSVG_RW(Open(text).get(), static_cast<int>(natural->Width() * scale + 0.5f), 0));
 }
 
-size_t AppendToString(SDL_RWops *stream, const void *data, size_t size,
-                      size_t count) {
-  static_cast<std::string *>(stream->hidden.unknown.data1)
-      ->append(static_cast<const char *>(data), size * count);
-  return count;
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
 }
 
 Color32 Premultiplied(Color32 c) {
-  const auto scale = [&](std::uint8_t channel) {
-    return static_cast<std::uint8_t>((channel * c.a + 127) / 255);
-  };
-  return {scale(c.r), scale(c.g), scale(c.b), c.a};
+    const auto scale = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * c.a + 127) / 255); };
+    return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
-} // namespace
+}  // namespace
 
 Texture::Texture(int width, int height, Color32 fill)
-    : Texture(width, height,
-              std::vector(static_cast<std::size_t>(std::max(width, 0)) *
-                              std::max(height, 0),
-                          fill)) {}
+    : Texture(width, height, std::vector(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), fill)) {}
 
 Texture::Texture(int width, int height, std::vector<Color32> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
-  if (width < 0 || height < 0 ||
-      pixels_.size() != static_cast<std::size_t>(width) * height) {
-    throw std::invalid_argument("A texture needs width x height pixels");
-  }
+    if (width < 0 || height < 0 || pixels_.size() != static_cast<std::size_t>(width) * height) {
+        throw std::invalid_argument("A texture needs width x height pixels");
+    }
 }
 
 TexturePtr Texture::Load(std::string_view path, float svgScale) {
-  static std::map<std::pair<std::string, float>, std::weak_ptr<Texture>> loaded;
-  const std::pair key(std::string(path), svgScale);
-  if (const auto found = loaded.find(key);
-      found != loaded.end() && !found->second.expired()) {
-    return found->second.lock();
-  }
-  TexturePtr texture;
-  if (const auto svg = Resources::LoadText(key.first + ".svg")) {
-    texture = DrawSvg(*svg, svgScale);
-    if (texture)
-      texture->vectorSource_ = path;
-  } else if (const auto png = Resources::FindFile(path, {".png"})) {
-    texture = FromSurface(IMG_Load(png->c_str()));
-  }
-  if (texture)
-    loaded[key] = texture;
-  return texture;
+    static std::map<std::pair<std::string, float>, std::weak_ptr<Texture>> loaded;
+    const std::pair key(std::string(path), svgScale);
+    if (const auto found = loaded.find(key); found != loaded.end() && !found->second.expired()) {
+        return found->second.lock();
+    }
+    TexturePtr texture;
+    if (const auto svg = Resources::LoadText(key.first + ".svg")) {
+        texture = DrawSvg(*svg, svgScale);
+        if (texture) texture->vectorSource_ = path;
+    } else if (const auto png = Resources::FindFile(path, {".png"})) {
+        texture = FromSurface(IMG_Load(png->c_str()));
+    }
+    if (texture) loaded[key] = texture;
+    return texture;
 }
 
 TexturePtr Texture::Decode(std::string_view bytes) {
-  if (IsAcceptable(PngSize(bytes)))
-    return FromSurface(IMG_LoadPNG_RW(Open(bytes).get()));
-  if (IsAcceptable(JpegSize(bytes)))
-    return FromSurface(IMG_LoadJPG_RW(Open(bytes).get()));
-  return nullptr;
+    if (IsAcceptable(PngSize(bytes))) return FromSurface(IMG_LoadPNG_RW(Open(bytes).get()));
+    if (IsAcceptable(JpegSize(bytes))) return FromSurface(IMG_LoadJPG_RW(Open(bytes).get()));
+    return nullptr;
 }
 
-const TexturePtr &Texture::White() {
-  static const TexturePtr white = std::make_shared<Texture>(1, 1, Color32{});
-  return white;
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = std::make_shared<Texture>(1, 1, Color32{});
+    return white;
 }
 
 std::string Texture::EncodePng() const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                            const_cast<Color32 *>(pixels_.data()), width_,
-                            height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  std::string bytes;
-  SDL_RWops stream{};
-  stream.write = AppendToString;
-  stream.hidden.unknown.data1 = &bytes;
-  if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
-    return {};
-  return bytes;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};
+    return bytes;
 }
 
-bool Texture::SavePng(const std::string &file) const {
-  const std::string bytes = EncodePng();
-  std::ofstream out(file, std::ios::binary);
-  return !bytes.empty() &&
-         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))
-             .flush()
-             .good();
+bool Texture::SavePng(const std::string& file) const {
+    const std::string bytes = EncodePng();
+    std::ofstream out(file, std::ios::binary);
+    return !bytes.empty() && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush().good();
 }
 
 std::span<Color32> Texture::EditPixels() {
-  stale_ = true;
-  return pixels_;
+    stale_ = true;
+    return pixels_;
 }
 
 TexturePtr Texture::Cropped(int x, int y, int width, int height) const {
-  const int left = std::clamp(x, 0, width_),
-            right = std::clamp(x + width, left, width_);
-  const int top = std::clamp(y, 0, height_),
-            bottom = std::clamp(y + height, top, height_);
-  std::vector<Color32> part;
-  for (int row = top; row < bottom; ++row) {
-    part.insert(part.end(), pixels_.begin() + row * width_ + left,
-                pixels_.begin() + row * width_ + right);
-  }
-  return std::make_shared<Texture>(right - left, bottom - top, std::move(part));
+    const int left = std::clamp(x, 0, width_), right = std::clamp(x + width, left, width_);
+    const int top = std::clamp(y, 0, height_), bottom = std::clamp(y + height, top, height_);
+    std::vector<Color32> part;
+    for (int row = top; row < bottom; ++row) {
+        part.insert(part.end(), pixels_.begin() + row * width_ + left, pixels_.begin() + row * width_ + right);
+    }
+    return std::make_shared<Texture>(right - left, bottom - top, std::move(part));
 }
 
 void Texture::Bind() const {
-  stale_ |= object_.Ensure();
-  glBindTexture(GL_TEXTURE_2D, object_.Id());
-  if (!stale_)
-    return;
-  stale_ = false;
+    stale_ |= object_.Ensure();
+    glBindTexture(GL_TEXTURE_2D, object_.Id());
+    if (!stale_) return;
+    stale_ = false;
 
-  std::vector<Color32> premultiplied(pixels_.size());
-  std::ranges::transform(pixels_, premultiplied.begin(), Premultiplied);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, premultiplied.data());
-  if (mipmaps)
-    glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
-                  repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
-                  repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    std::vector<Color32> premultiplied(pixels_.size());
+    std::ranges::transform(pixels_, premultiplied.begin(), Premultiplied);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-} // namespace tandril
+}  // namespace tandril

@@ -14,56 +14,51 @@ namespace tandril {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// A picture in memory, top row first. It is shared by whatever shows it and
-/// reaches the graphics card, premultiplied, when first bound.
+/// A picture in memory, top row first. It is shared by whatever shows it and reaches the graphics card, premultiplied,
+/// when first bound.
 class Texture {
 public:
-  /// The longest side that is accepted from a download.
-  static constexpr int kMaxSide = 4096;
+    /// The longest side that is accepted from a download.
+    static constexpr int kMaxSide = 4096;
 
-  Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
-  Texture(int width, int height, std::vector<Color32> pixels);
+    Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Texture(int width, int height, std::vector<Color32> pixels);
 
-  /// The packaged picture at a path without its extension ("art/coin" is
-  /// assets/art/coin.svg or .png), or nothing. An SVG is drawn at `svgScale`
-  /// times its own size. Everyone gets the same texture while anyone holds it.
-  static TexturePtr Load(std::string_view path, float svgScale = 1);
-  /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file
-  /// or a side above kMaxSide.
-  static TexturePtr Decode(std::string_view bytes);
-  static const TexturePtr &White();
+    /// The packaged picture at a path without its extension ("art/coin" is assets/art/coin.svg or .png), or nothing. An
+    /// SVG is drawn at `svgScale` times its own size. Everyone gets the same texture while anyone holds it.
+    static TexturePtr Load(std::string_view path, float svgScale = 1);
+    /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file or a side above kMaxSide.
+    static TexturePtr Decode(std::string_view bytes);
+    static const TexturePtr& White();
 
-  std::string EncodePng() const;
-  bool SavePng(const std::string &file) const;
+    std::string EncodePng() const;
+    bool SavePng(const std::string& file) const;
 
-  /// The path it was loaded by when it was drawn from an SVG, and so can be
-  /// loaded at another scale; else empty.
-  const std::string &VectorSource() const { return vectorSource_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  Color32 Pixel(int x, int y) const {
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
-  }
-  std::span<const Color32> Pixels() const { return pixels_; }
-  /// The pixels for writing; the next Bind uploads them again.
-  std::span<Color32> EditPixels();
-  /// A copy of a part, which is cut to the picture's edges.
-  TexturePtr Cropped(int x, int y, int width, int height) const;
+    /// The path it was loaded by when it was drawn from an SVG, and so can be loaded at another scale; else empty.
+    const std::string& VectorSource() const { return vectorSource_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Color32 Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    std::span<const Color32> Pixels() const { return pixels_; }
+    /// The pixels for writing; the next Bind uploads them again.
+    std::span<Color32> EditPixels();
+    /// A copy of a part, which is cut to the picture's edges.
+    TexturePtr Cropped(int x, int y, int width, int height) const;
 
-  /// Binds it to the active texture unit.
-  void Bind() const;
+    /// Binds it to the active texture unit.
+    void Bind() const;
 
-  /// Both are read when the texture is uploaded.
-  bool repeat = false;
-  bool mipmaps = false;
+    /// Both are read when the texture is uploaded.
+    bool repeat = false;
+    bool mipmaps = false;
 
 private:
-  int width_;
-  int height_;
-  std::vector<Color32> pixels_;
-  std::string vectorSource_;
-  mutable bool stale_ = true;
-  mutable gl::Object object_{gl::Kind::Texture};
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+    std::string vectorSource_;
+    mutable bool stale_ = true;
+    mutable gl::Object object_{gl::Kind::Texture};
 };
 
-} // namespace tandril
+}  // namespace tandril

@@ -1,8 +1,7 @@
 #include "engine/render/rendering.h"
 
-#include <gmock/gmock.h>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <gmock/gmock.h>
 
 #include "engine/host/application.h"
 #include "engine/render/line_renderer.h"
@@ -14,7 +13,9 @@
 
 namespace tandril {
 
-void PrintTo(const Color32& c, std::ostream* out) { *out << fmt::format("({}, {}, {})", c.r, c.g, c.b); }
+void PrintTo(const Color32& c, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", c.r, c.g, c.b);
+}
 
 namespace {
 
@@ -82,6 +83,12 @@ TEST_F(RenderingTest, HidesBackFacesOtherLayersAndInactiveObjectsButNotMirroredO
     square.SetActive(true);
     square.Rotate({0, 180, 0});
     EXPECT_THAT(Middle(), Shows(Color::kBlack));
+}
+
+TEST_F(RenderingTest, SmoothsEdges) {
+    // Its right edge runs down the middle of a column of pixels.
+    Square({0.05f, 0, 5}, 2, Flat(Color::kWhite));
+    EXPECT_THAT(preview.Shoot()->Pixel(60, 50), Shows(Color::kGrey));
 }
 
 TEST_F(RenderingTest, BlendsFromBackToFront) {
@@ -155,8 +162,13 @@ TEST_F(RenderingTest, DrawsRibbonsTextAndLines) {
 TEST_F(RenderingTest, ABurstShowsWhereItsEmitterWasPutAndHidesItWhenOver) {
     SceneObject& object = SceneObject::Create("Burst");
     auto& burst = object.Add<ParticleSystem>();
-    burst.Configure(
-        {.look = ParticleLook::Disc, .burst = 3, .hideWhenDone = true, .worldSpace = true, .speed = 0, .life = 0.25f, .size = 2});
+    burst.Configure({.look = ParticleLook::Disc,
+                     .burst = 3,
+                     .hideWhenDone = true,
+                     .worldSpace = true,
+                     .speed = 0,
+                     .life = 0.25f,
+                     .size = 2});
     object.SetPosition({0, 0, 5});
     burst.SetStartColor(Color::kGreen);
     Application::Frame(0.1f);

@@ -66,13 +66,14 @@ void BridgeGround(const Stretch& s) {
 }
 
 void BridgeSide(const Stretch& s) {
-    s.Crags({{6.8f, kRiverLevel - 0.2f}, {7.3f, -1}, {7.5f, 0.8f}, {8, 2.6f}, {8.3f, 3.6f}, {10.5f, 4.8f}, {17, 5.2f}}, 0.55f,
-            {0xa09070, 0xc0a078, 0xd8b480, kMoss, 0x5cac48, kJungle});
+    s.Crags({{6.8f, kRiverLevel - 0.2f}, {7.3f, -1}, {7.5f, 0.8f}, {8, 2.6f}, {8.3f, 3.6f}, {10.5f, 4.8f}, {17, 5.2f}},
+            0.55f, {0xa09070, 0xc0a078, 0xd8b480, kMoss, 0x5cac48, kJungle});
     int index = s.variant;
     for (const Plot& plot : s.Plots(6.2f, 8, 12)) {
         const int kind = index++ % 3;
         const float top = kind == 0 ? 3.4f : s.dice.Range(0.0f, 1.4f);
-        plot.m.Gradient(0xd8b480, kRiverLevel, top).Frustum({0, kRiverLevel, 0}, 2, 1.6f, top - kRiverLevel, 0xa09070, 6);
+        plot.m.Gradient(0xd8b480, kRiverLevel, top)
+            .Frustum({0, kRiverLevel, 0}, 2, 1.6f, top - kRiverLevel, 0xa09070, 6);
         plot.m.Frustum({0, top - 0.25f, 0}, 1.8f, 1.6f, 0.35f, kMoss, 6);
         const Model ledge = plot.m.At(0, top + 0.1f, 0);
         if (kind == 0) Waterfall(plot.m.At(-0.3f, kRiverLevel, -1.85f), s.dice, 1.7f, top - kRiverLevel + 0.1f);
@@ -92,7 +93,8 @@ void JungleGround(const Stretch& s) {
 void JungleFall(const Model& m, Dice& dice) {
     const Model cliff = m.At(1.5f, 0, 2.6f);
     cliff.Gradient(kMoss, 2.4f, 3.8f).Taper({0.3f, 0, 0.9f}, {4, 2}, {3, 1.6f}, 3.6f, kDarkStone);
-    for (float x : {-1.45f, 1.6f}) cliff.Gradient(kMoss, 2, 4).Rock({x, 1.4f, 0.3f}, {0.9f, 2.6f, 1.1f}, kStone, dice.Seed());
+    for (float x : {-1.45f, 1.6f})
+        cliff.Gradient(kMoss, 2, 4).Rock({x, 1.4f, 0.3f}, {0.9f, 2.6f, 1.1f}, kStone, dice.Seed());
     Waterfall(cliff.At(0, 0, -0.2f), dice, 1.6f, 3.6f);
     Pond(m.At(1.1f, 0, 0), dice, {1.9f, 2.8f}, 0x2cc8d0, kDarkStone);
 }
@@ -107,9 +109,11 @@ void JungleSide(const Stretch& s) {
         }
         Palm(plot.m.At(0.9f, 0, -1.8f).Yaw(s.dice.Range(150.0f, 210.0f)), s.dice, 0x4cb848);
         Palm(plot.m.At(2.4f, 0, 1.8f).Yaw(s.dice.Range(120.0f, 240.0f)).Scaled(1.35f), s.dice, kJungle);
-        kind == 2 ? Totem(plot.m.At(0, 0, 1).Roll(-5), s.dice) : Bush(plot.m.At(0.4f, 0, 1).Scaled(1.7f), s.dice, kJungle);
+        kind == 2 ? Totem(plot.m.At(0, 0, 1).Roll(-5), s.dice)
+                  : Bush(plot.m.At(0.4f, 0, 1).Scaled(1.7f), s.dice, kJungle);
     }
-    for (const Model& spot : s.Scatter(8, 3.2f, 3.6f)) GiantFlower(spot, s.dice, s.dice.Pick({0xff4a6a, 0xff8a2c, 0xd860f0}));
+    for (const Model& spot : s.Scatter(8, 3.2f, 3.6f))
+        GiantFlower(spot, s.dice, s.dice.Pick({0xff4a6a, 0xff8a2c, 0xd860f0}));
     for (const Model& spot : s.Scatter(7, 3.6f, 4)) Fronds(spot, s.dice, 5, 1, 0x58bc48);
     for (const Model& spot : s.Scatter(2.5f, 2.6f, 2.9f)) Grass(spot, s.dice, 0x6cc048);
     Canopy(s, 9);
@@ -164,7 +168,8 @@ void TombMouth(const Model& m) {
     Dice dice(2);
     Gate(m.At(0, 0, -0.5f));
     SunStone(m.MirrorX().At(7.8f, 6, 0), 1.8f);
-    for (const Model& spot : m.MirrorX().At(9, 12, -0.3f).Row(4, {2.3f, 0, 0})) Vine(spot, dice, dice.Range(2.5f, 4.0f));
+    for (const Model& spot : m.MirrorX().At(9, 12, -0.3f).Row(4, {2.3f, 0, 0}))
+        Vine(spot, dice, dice.Range(2.5f, 4.0f));
 }
 
 void Skyline(const Model& m, Dice& dice) {
@@ -176,7 +181,8 @@ void Skyline(const Model& m, Dice& dice) {
     Tier(temple, {0, 3.9f}, 1.7f, 1.4f, 0.4f, kNear);
     for (float x = 6 - kSkylineEdge; x < kSkylineEdge; x += dice.Range(9.0f, 12.0f)) {
         const float top = dice.Range(3.0f, 6.5f);
-        Ridge(m.At(x, 0, 0), {{-11, -4}, {-4, top - 4}, {-1, top}, {0, top - 0.4f}, {1, top}, {4.5f, top - 4.2f}, {11, -4}},
+        Ridge(m.At(x, 0, 0),
+              {{-11, -4}, {-4, top - 4}, {-1, top}, {0, top - 0.4f}, {1, top}, {4.5f, top - 4.2f}, {11, -4}},
               dice.Vary(kFar, 0.02f));
     }
 }

@@ -14,14 +14,18 @@ void Stairs(const Model& m, float width, float run, float rise) {
         m.Panel(foot + Vec3(0, step.y / 2, 0), {width, step.y}, Shade(kStone, i % 2 ? 1.12f : 0.95f));
         m.Floor(foot + Vec3(0, step.y, step.x / 2), {width, step.x}, Shade(kStone, 1.15f));
     }
-    m.MirrorX().At(width / 2, 0, 0).SidePrism({{-0.25f, 0}, {run, 0}, {run, rise + 0.2f}, {-0.25f, 0.3f}}, 0.24f, kTerracotta);
+    m.MirrorX()
+        .At(width / 2, 0, 0)
+        .SidePrism({{-0.25f, 0}, {run, 0}, {run, rise + 0.2f}, {-0.25f, 0.3f}}, 0.24f, kTerracotta);
 }
 
 /// A fan of feathers that spreads up from the pen.
 void Plumes(const Model& m, float length) {
     constexpr Paint kFeathers[] = {kTerracotta, kGold, kTurquoise, kJungle};
     for (int i = -3; i <= 3; ++i) {
-        m.Roll(24.0f * i).At(0, 0, 0.02f * std::abs(i)).Scaled(length)
+        m.Roll(24.0f * i)
+            .At(0, 0, 0.02f * std::abs(i))
+            .Scaled(length)
             .Sheet({kZero, {-0.16f, 0.72f, 0}, {0, 1, 0}, {0.16f, 0.72f, 0}}, Glow(kFeathers[std::abs(i)], 0.5f));
     }
 }
@@ -53,8 +57,9 @@ void SunStone(const Model& m, float radius) {
     sun.Pitch(-90).Disc({0, 0.1f, 0}, 0.58f, Glow(kGold, 0.6f), Glow(kGold, 0.6f), 12);
     sun.Pitch(-90).Disc({0, 0.07f, 0}, 0.74f, Glow(kTurquoise, 0.5f), Glow(kTurquoise, 0.5f), 12);
     for (int ray = 0; ray < 12; ++ray) {
-        sun.Roll(30.0f * ray).Face({{-0.22f, 0.65f, -0.04f}, {0, 1.1f, -0.04f}, {0.22f, 0.65f, -0.04f}},
-                                   Glow(ray % 2 ? kTerracotta : kGold, 0.6f));
+        sun.Roll(30.0f * ray)
+            .Face({{-0.22f, 0.65f, -0.04f}, {0, 1.1f, -0.04f}, {0.22f, 0.65f, -0.04f}},
+                  Glow(ray % 2 ? kTerracotta : kGold, 0.6f));
     }
 }
 
@@ -137,7 +142,8 @@ void Gate(const Model& m) {
 void Vine(const Model& m, Dice& dice, float length) {
     m.Panel({0, -length / 2, 0}, {0.06f, length}, Shade(kJungle, 0.8f));
     for (int i = 0; i * 0.4f < length; ++i) {
-        m.At(0, -0.4f * i - 0.2f, -0.02f).Roll(i % 2 ? 130 : -130)
+        m.At(0, -0.4f * i - 0.2f, -0.02f)
+            .Roll(i % 2 ? 130 : -130)
             .Face({kZero, {-0.13f, 0.2f, 0}, {0, 0.45f, 0}, {0.13f, 0.2f, 0}}, Glow(dice.Vary(0x48b448, 0.15f), 0.3f));
     }
 }

@@ -42,7 +42,8 @@ void StreetOverhead(const Stretch& s) {
         plot.m.MirrorX().Block({3.7f, 0, 0}, {0.14f, kHeadroom + 1.5f, 0.14f}, kTimber);
         const Paint second = s.dice.Pick({0xffb030, 0xff4a30});
         int index = 0;
-        for (const Model& hook : Cord(plot.m.At(0, kHeadroom + 1.4f, 0), {-3.7f, 0, 0}, {3.7f, 0, 0}, 0.45f, 5, kTimber)) {
+        for (const Model& hook :
+             Cord(plot.m.At(0, kHeadroom + 1.4f, 0), {-3.7f, 0, 0}, {3.7f, 0, 0}, 0.45f, 5, kTimber)) {
             Lantern(hook.Scaled(1.15f), index++ % 2 ? second : 0xff4a30);
         }
     }
@@ -53,7 +54,8 @@ void WallGround(const Stretch& s) {
     Flagstones(s, 0xbfae98, 0xe9dcc0);
     const Stretch both = s.BothSides();
     both.Sweep({{kRoadEdge, -0.03f}, {kRoadEdge + 0.15f, 0.12f}, {kRoadEdge + 0.15f, 0.6f}, {3.05f, 0.6f}}, kBrick);
-    for (const Plot& plot : both.Every(2, 2.8f)) plot.m.Block({0, 0.6f, 0}, {0.5f, 0.42f, 1.1f}, s.dice.Vary(Shade(kBrick, 1.08f)));
+    for (const Plot& plot : both.Every(2, 2.8f))
+        plot.m.Block({0, 0.6f, 0}, {0.5f, 0.42f, 1.1f}, s.dice.Vary(Shade(kBrick, 1.08f)));
     both.Band(3, kLandEdge, -5, 0x4e9a54, 0x6cb058);
 }
 
@@ -160,7 +162,15 @@ void Skyline(const Model& m, Dice& dice) {
     }
     for (float x = -kSkylineEdge; x < kSkylineEdge; x += dice.Range(3.5f, 5.5f)) {
         const float top = dice.Range(1.5f, 6.0f);
-        Ridge(m.At(x, 0, 0), {{-4, -5}, {-1.9f, top - 3}, {-1.3f, top - 0.8f}, {-0.5f, top}, {0.5f, top - 0.1f}, {1.3f, top - 1.2f}, {2, top - 3.6f}, {4, -5}},
+        Ridge(m.At(x, 0, 0),
+              {{-4, -5},
+               {-1.9f, top - 3},
+               {-1.3f, top - 0.8f},
+               {-0.5f, top},
+               {0.5f, top - 0.1f},
+               {1.3f, top - 1.2f},
+               {2, top - 3.6f},
+               {4, -5}},
               dice.Vary(kFar, 0.025f));
     }
 }

@@ -50,7 +50,9 @@ void Storey(const Model& m, Vec3 size, Paint wall) {
     }
 }
 
-void Finial(const Model& m) { m.Lathe({{0.08f, 0}, {0.22f, 0.25f}, {0.06f, 0.45f}, {0, 1}}, Glow(kGold, 0.4f), 4); }
+void Finial(const Model& m) {
+    m.Lathe({{0.08f, 0}, {0.22f, 0.25f}, {0.06f, 0.45f}, {0, 1}}, Glow(kGold, 0.4f), 4);
+}
 
 }  // namespace
 
@@ -161,7 +163,8 @@ void Watchtower(const Model& m) {
         for (const Model& merlon : face.At(0, 2.9f, -1.55f).Row(4, {0.95f, 0, 0})) {
             merlon.Block(kZero, {0.55f, 0.4f, 0.3f}, kBrick);
         }
-        face.At(0, 0.9f, -1.63f).Face({{-0.35f, 0, 0}, {-0.35f, 0.8f, 0}, {0, 1.1f, 0}, {0.35f, 0.8f, 0}, {0.35f, 0, 0}}, kTimber);
+        face.At(0, 0.9f, -1.63f)
+            .Face({{-0.35f, 0, 0}, {-0.35f, 0.8f, 0}, {0, 1.1f, 0}, {0.35f, 0.8f, 0}, {0.35f, 0, 0}}, kTimber);
     }
     Storey(m.At(0, 2.9f, 0), {2, 1.7f, 2}, kPlaster);
     Roof(m.At(0, 4.6f, 0), Vec2(3.7f), 1.3f, kAmber);
@@ -190,7 +193,10 @@ void Bamboo(const Model& m, Dice& dice) {
         const float joint = dice.Range(1.1f, 1.6f);
         const Paint green = dice.Pick({0x6fbe44, 0x8ccb4a, 0x55ac48});
         for (int i = 0; i < 4; ++i) {
-            cane.At(0, i * joint, 0).Smooth().Gradient(0xd8e878, joint * 0.4f, joint * 1.3f).Lathe({{0.085f, 0}, {0.11f, joint}}, green, 4);
+            cane.At(0, i * joint, 0)
+                .Smooth()
+                .Gradient(0xd8e878, joint * 0.4f, joint * 1.3f)
+                .Lathe({{0.085f, 0}, {0.11f, joint}}, green, 4);
             if (i == 0) continue;
             const Model twig = cane.At(0, (i + 1) * joint, 0).Yaw(dice.Range(0.0f, 360.0f));
             for (const Model& leaf : twig.Ring(i == 3 ? 3 : 2)) {

@@ -13,7 +13,10 @@ constexpr Paint kGrass = 0x94c454;
 void Dunes(const Stretch& s, float nearX) {
     for (const Plot& plot : s.Plots(nearX, 7, 11)) {
         const Vec3 radii{s.dice.Range(3.5f, 5.0f), s.dice.Range(1.2f, 2.6f), plot.length * 0.6f};
-        plot.m.Smooth().Gradient(0xf6d694, 0, radii.y).At(radii.x, -0.1f, 0).Scaled(radii)
+        plot.m.Smooth()
+            .Gradient(0xf6d694, 0, radii.y)
+            .At(radii.x, -0.1f, 0)
+            .Scaled(radii)
             .Lathe({{1, 0}, {0.6f, 0.55f}, {0.25f, 0.92f}, {0, 1}}, kDune, 8);
     }
 }
@@ -33,7 +36,8 @@ void BazaarSide(const Stretch& s) {
             Palm(plot.m.At(2.4f, 0, 0).Yaw(180).Scaled(1.4f), s.dice, kPalmLeaf);
         } else {
             BazaarHouse(plot, s.dice);
-            Jar(plot.m.At(-1.1f, 0, 0.3f - plot.length / 2).Scaled(1.15f), s.dice.Pick({0xd0703c, kFaience}), kLimewash);
+            Jar(plot.m.At(-1.1f, 0, 0.3f - plot.length / 2).Scaled(1.15f), s.dice.Pick({0xd0703c, kFaience}),
+                kLimewash);
         }
     }
     s.Sweep({{9, 0}, {9, 3.2f}}, kSandstone);
@@ -72,7 +76,8 @@ void DesertSide(const Stretch& s) {
     const float width = s.dice.Range(10.0f, 13.0f);
     Pyramid(s.m.At(6 + width * 0.6f, 0, s.Middle() + s.Length() * s.dice.Range(-0.1f, 0.1f)).Yaw(30), width);
     for (const Model& spot : s.Scatter(5, 3.1f, 4.6f)) {
-        s.dice.Chance(0.5f) ? Boulder(spot.Scaled(0.55f), s.dice, 0xcc9860) : Grass(spot.Scaled(1.2f), s.dice, 0xa8ac50);
+        s.dice.Chance(0.5f) ? Boulder(spot.Scaled(0.55f), s.dice, 0xcc9860)
+                            : Grass(spot.Scaled(1.2f), s.dice, 0xa8ac50);
     }
 }
 
@@ -136,7 +141,7 @@ void PassageSide(const Stretch& s) {
         }
     }
     float y = 0;
-    const std::pair<float, Paint> courses[] = {{0.9f, kLapis}, {1.15f, kOchre}, {4.7f, Shade(kPlaster, 0.88f)},
+    const std::pair<float, Paint> courses[] = {{0.9f, kLapis}, {1.15f, kOchre},  {4.7f, Shade(kPlaster, 0.88f)},
                                                {5, kOchre},    {5.3f, kFaience}, {kHeadroom, 0x8c6038}};
     for (const auto& [top, paint] : courses) s.Sweep({{kTunnelEdge, std::exchange(y, top)}, {kTunnelEdge, top}}, paint);
     s.Sweep({{kTunnelEdge, kHeadroom}, {3.2f, kTunnelHeight}, {0, kTunnelHeight}}, 0x24347c);
@@ -156,7 +161,8 @@ void PassageMouth(const Model& m) {
 }
 
 void Skyline(const Model& m, Dice& dice) {
-    Ridge(m, {{-kSkylineEdge, -3}, {-13, -1.6f}, {-7, -3}, {-1, -2}, {6, -3.2f}, {14, -1.8f}, {kSkylineEdge, -3}}, 0xe8b870);
+    Ridge(m, {{-kSkylineEdge, -3}, {-13, -1.6f}, {-7, -3}, {-1, -2}, {6, -3.2f}, {14, -1.8f}, {kSkylineEdge, -3}},
+          0xe8b870);
     const Vec2 peaks[] = {{5, 5.5f}, {-1, 3}, {-13, dice.Range(2.0f, 4.5f)}, {15, dice.Range(1.5f, 3.0f)}};
     for (Vec2 peak : peaks) {
         const float half = (peak.y - kSkylineFoot) * 0.95f;

@@ -18,7 +18,8 @@ void Sign(const Model& m, int kind, Paint ink) {
             m.Face({{-0.46f, 0, 0}, {0, 0.26f, 0}, {0.46f, 0, 0}, {0, -0.24f, 0}}, ink);
             break;
         case 2:  // water
-            for (const Model& wave : m.Row(3, {0.29f, 0, 0})) wave.Face({{-0.16f, -0.18f, 0}, {0, 0.2f, 0}, {0.16f, -0.18f, 0}}, ink);
+            for (const Model& wave : m.Row(3, {0.29f, 0, 0}))
+                wave.Face({{-0.16f, -0.18f, 0}, {0, 0.2f, 0}, {0.16f, -0.18f, 0}}, ink);
             break;
         default:  // a bird
             m.Face({{-0.2f, 0.22f, 0}, {0.45f, -0.25f, 0}, {-0.2f, -0.18f, 0}}, ink);
@@ -35,20 +36,30 @@ void RoyalHead(const Model& m, Paint skin) {
     }
     m.Taper({0, 0.15f, -0.2f}, {0.42f, 0.3f}, {0.6f, 0.36f}, 0.68f, skin);
     m.Block({0, -0.15f, -0.3f}, {0.14f, 0.32f, 0.14f}, kLapis);
-    m.MirrorX().Face({{0.04f, 0.6f, -0.39f}, {0.14f, 0.67f, -0.39f}, {0.28f, 0.6f, -0.39f}, {0.14f, 0.55f, -0.39f}}, kBasalt);
+    m.MirrorX().Face({{0.04f, 0.6f, -0.39f}, {0.14f, 0.67f, -0.39f}, {0.28f, 0.6f, -0.39f}, {0.14f, 0.55f, -0.39f}},
+                     kBasalt);
     m.Panel({0, 0.32f, -0.38f}, {0.18f, 0.04f}, kOchre);
 }
 
 void Opening(const Model& m, Vec2 size) {
     const float x = size.x / 2, spring = size.y - x, shoulder = size.y - x * 0.3f;
-    m.At(0, 0, -0.03f).Face({{-x, 0, 0}, {-x, spring, 0}, {-x * 0.6f, shoulder, 0}, {0, size.y, 0}, {x * 0.6f, shoulder, 0}, {x, spring, 0}, {x, 0, 0}}, 0x4a3858);
+    m.At(0, 0, -0.03f)
+        .Face({{-x, 0, 0},
+               {-x, spring, 0},
+               {-x * 0.6f, shoulder, 0},
+               {0, size.y, 0},
+               {x * 0.6f, shoulder, 0},
+               {x, spring, 0},
+               {x, 0, 0}},
+              0x4a3858);
 }
 
 void MudBrickRoom(const Model& m, Vec3 size, Paint wall, Paint trim) {
     m.Block(kZero, size, wall);
     m.Block({0, size.y - 0.3f, 0}, {size.x + 0.06f, 0.14f, size.z + 0.06f}, trim);
     m.Taper({0, size.y, 0}, {size.x, size.z}, {size.x + 0.3f, size.z + 0.3f}, 0.22f, Shade(wall, 1.05f));
-    for (const Model& window : m.At(0, size.y * 0.3f, -size.z / 2).Row(2, {size.x / 2.3f, 0, 0})) Opening(window, {0.45f, 0.8f});
+    for (const Model& window : m.At(0, size.y * 0.3f, -size.z / 2).Row(2, {size.x / 2.3f, 0, 0}))
+        Opening(window, {0.45f, 0.8f});
     Opening(Roadward(m.At(-size.x / 2, 0, 0)), {1, 1.3f});
 }
 
@@ -82,7 +93,8 @@ void WingedSun(const Model& m, float span) {
     const Model wings = sun.MirrorX().At(0, 0, -0.02f);
     for (int i = 0; i < 3; ++i) {
         const float top = 0.12f - 0.08f * i, reach = 1 - 0.2f * i;
-        wings.Face({{0, top, 0}, {reach, top, 0}, {reach - 0.1f, top - 0.08f, 0}, {0, top - 0.08f, 0}}, Glow(kFeathers[i], 0.5f));
+        wings.Face({{0, top, 0}, {reach, top, 0}, {reach - 0.1f, top - 0.08f, 0}, {0, top - 0.08f, 0}},
+                   Glow(kFeathers[i], 0.5f));
     }
 }
 
@@ -94,7 +106,8 @@ void LotusColumn(const Model& m, float height) {
     round.Lathe({{0.46f, 0.8f}, {0.38f, neck}}, kLimewash, 8);
     round.Lathe({{0.38f, neck}, {0.38f, neck + 0.2f}}, kLapis, 8);
     round.Lathe({{0.38f, neck + 0.2f}, {0.38f, neck + 0.35f}}, kGold, 8);
-    m.Gradient(0xa8ecd0, neck + 0.3f, height).Lathe({{0.38f, neck + 0.35f}, {0.46f, height - 0.55f}, {0.7f, height - 0.25f}}, kFaience, 8);
+    m.Gradient(0xa8ecd0, neck + 0.3f, height)
+        .Lathe({{0.38f, neck + 0.35f}, {0.46f, height - 0.55f}, {0.7f, height - 0.25f}}, kFaience, 8);
     m.Block({0, height - 0.25f, 0}, {1.3f, 0.25f, 1.3f}, kSandstone);
 }
 
@@ -131,7 +144,8 @@ void JackalStatue(const Model& m) {
     half.Block({0.17f, 0.4f, 0}, {0.22f, 0.8f, 0.26f}, kBasalt);
     m.Taper({0, 1.1f, 0}, {0.8f, 0.5f}, {0.5f, 0.36f}, 0.6f, kGold);
     m.Taper({0, 1.7f, 0}, {0.46f, 0.32f}, {0.85f, 0.4f}, 0.75f, kBasalt);
-    m.Face({{-0.38f, 2.45f, -0.22f}, {0.38f, 2.45f, -0.22f}, {0.2f, 2.15f, -0.21f}, {-0.2f, 2.15f, -0.21f}}, Glow(kGold, 0.4f));
+    m.Face({{-0.38f, 2.45f, -0.22f}, {0.38f, 2.45f, -0.22f}, {0.2f, 2.15f, -0.21f}, {-0.2f, 2.15f, -0.21f}},
+           Glow(kGold, 0.4f));
     half.Beam({0.46f, 2.38f, 0}, {0.5f, 1.55f, -0.15f}, 0.17f, kBasalt);
     m.Block({-0.5f, 0.4f, -0.28f}, {0.06f, 2.8f, 0.06f}, kGold);
     m.Taper({0, 2.45f, 0.08f}, {0.68f, 0.34f}, {0.46f, 0.34f}, 0.55f, kLapis);
@@ -143,7 +157,8 @@ void JackalStatue(const Model& m) {
 
 void Sarcophagus(const Model& m) {
     m.Prism({{-0.32f, 0}, {-0.55f, 1.6f}, {-0.35f, 1.9f}, {0.35f, 1.9f}, {0.55f, 1.6f}, {0.32f, 0}}, 0.5f, kGold);
-    for (int i = 0; i < 4; ++i) m.Panel({0, 0.3f + 0.3f * i, -0.27f}, {0.6f + 0.09f * i, 0.12f}, i % 2 ? kOchre : kLapis);
+    for (int i = 0; i < 4; ++i)
+        m.Panel({0, 0.3f + 0.3f * i, -0.27f}, {0.6f + 0.09f * i, 0.12f}, i % 2 ? kOchre : kLapis);
     RoyalHead(m.At(0, 1.7f, -0.15f).Scaled(0.8f), kGold);
 }
 
@@ -175,7 +190,8 @@ void BazaarHouse(const Plot& plot, Dice& dice) {
     const Model roof = m.At(0, height + 0.22f, 0);
     if (dice.Chance(0.35f)) {
         roof.Cylinder(kZero, 1.35f, 0.6f, wall, 10);
-        roof.Smooth().Lathe({{1.3f, 0.6f}, {1.4f, 1.1f}, {1.05f, 1.8f}, {0.15f, 2.3f}, {0, 2.9f}}, dice.Pick({kFaience, kGold, kLapis}), 10);
+        roof.Smooth().Lathe({{1.3f, 0.6f}, {1.4f, 1.1f}, {1.05f, 1.8f}, {0.15f, 2.3f}, {0, 2.9f}},
+                            dice.Pick({kFaience, kGold, kLapis}), 10);
     } else {
         MudBrickRoom(roof.At(0.2f, 0, 0.5f), {kDepth - 0.7f, dice.Range(1.7f, 2.5f), length * 0.6f}, wall, trim);
         Rug(m.At(-0.8f, height - 0.5f, -length / 2 - 0.1f), dice.Pick({kOchre, kLapis, 0x9a3878}));
