@@ -2,9 +2,8 @@
 
 namespace tandril {
 
-// Moves coins and emblems in and out, so that the player record and its mirror
-// in GameData always end up equal. The caller checks that the player can pay,
-// and refreshes the top bar when the change should show.
+// Moves coins and emblems in and out, so that the player record and its mirror in GameData always end up equal. The
+// caller checks that the player can pay, and refreshes the top bar when the change should show.
 namespace Wallet {
 
 void AddCoins(int amount);
@@ -13,6 +12,6 @@ void SpendCoins(int amount);
 void SpendGems(int amount);
 void RefreshTopBar();
 
-} // namespace Wallet
+}  // namespace Wallet
 
-} // namespace tandril
+}  // namespace tandril

@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The persisted player record: settings, currencies, statistics and flags, each
-// one value of the preference store. Every setter writes through at once;
-// SaveAll makes what was written durable.
+// The persisted player record: settings, currencies, statistics and flags, each one value of the preference store.
+// Every setter writes through at once; SaveAll makes what was written durable.
 namespace tandril::PlayerData {
 
 inline constexpr float DefaultSensitivity = 0.5f;
@@ -33,16 +32,15 @@ void SetSound(float value);
 float Music();
 void SetMusic(float value);
 bool VibrationsAllowed();
-void SetVibrationsAllowed(bool value); // Flushes the store.
+void SetVibrationsAllowed(bool value);  // Flushes the store.
 
-// Currencies and consumables. Gems is the premium currency, which the player
-// sees as tokens or emblems.
+// Currencies and consumables. Gems is the premium currency, which the player sees as tokens or emblems.
 int Coins();
 void SetCoins(int value);
 int Gems();
 void SetGems(int value);
 int CoinDoubler();
-void SetCoinDoubler(int value); // Flushes the store.
+void SetCoinDoubler(int value);  // Flushes the store.
 int Lasers();
 void SetLasers(int value);
 int Invis();
@@ -72,7 +70,7 @@ void SetTotalCoins(int value);
 int TimesDied();
 void SetTimesDied(int value);
 int NumTimesPlayed();
-void SetNumTimesPlayed(int value); // Flushes the store.
+void SetNumTimesPlayed(int value);  // Flushes the store.
 int RunsDone();
 void SetRunsDone(int value);
 int SavedNumberOfRuns();
@@ -100,22 +98,21 @@ void SetAssignedAge(bool value);
 bool FirstTime();
 void SetFirstTime(bool value);
 bool PlayedBefore();
-void SetPlayedBefore(bool value); // Flushes the store.
+void SetPlayedBefore(bool value);  // Flushes the store.
 
 // Daily login.
 int CurrentDay();
 void SetCurrentDay(int value);
 std::string NextRewardDeadline();
-void SetNextRewardDeadline(const std::string &value);
+void SetNextRewardDeadline(const std::string& value);
 std::string DailyStartDate();
-void SetDailyStartDate(const std::string &value);
+void SetDailyStartDate(const std::string& value);
 std::string LastSignInDate();
-void SetLastSignInDate(const std::string &value);
+void SetLastSignInDate(const std::string& value);
 int GetRewardCollected(int day);
 void SetRewardCollected(int day, int value);
 
-// Runs started with one character. Numbers go from 1 to kRunCounters: the
-// character with id n counts under n + 1.
+// Runs started with one character. Numbers go from 1 to kRunCounters: the character with id n counts under n + 1.
 inline constexpr int kRunCounters = 17;
 int TimesRanChar(int number);
 void SetTimesRanChar(int number, int value);
@@ -126,8 +123,7 @@ void SetCompletedTutorial(bool value);
 int CharacterSelected();
 void SetCharacterSelected(int id);
 
-// Kinds of consumable and power-up ever used. Setting one for the first time
-// raises its count; none is ever cleared.
+// Kinds of consumable and power-up ever used. Setting one for the first time raises its count; none is ever cleared.
 bool HelmetUsed();
 void SetHelmetUsed(bool value);
 bool SuperBoostUsed();
@@ -156,4 +152,4 @@ bool TimeForFriendUpdate();
 int ShownMonthlyPopup();
 void SetShownMonthlyPopup(int value);
 
-} // namespace tandril::PlayerData
+}  // namespace tandril::PlayerData

@@ -11,50 +11,44 @@ namespace ui {
 class Button;
 class Image;
 class Label;
-} // namespace ui
+}  // namespace ui
 
-// A button that pays a small gift and then locks itself for some hours, also
-// across restarts. The more-games panel owns it, forwards its presses and
-// refreshes its countdown.
+// A button that pays a small gift and then locks itself for some hours, also across restarts. The more-games panel owns
+// it, forwards its presses and refreshes its countdown.
 class MoreGamesFreeCoins : public Component {
 public:
-  enum class RewardType { Coins, Gems };
+    enum class RewardType { Coins, Gems };
 
-  struct RewardImages {
-    SpritePtr coins, gems, keys;
-  };
+    struct RewardImages {
+        SpritePtr coins, gems, keys;
+    };
 
-  void Init(int rewardAmount, RewardType type);
-  bool CanClaim();
-  void UpdateTime();
-  // The claim, for the panel to start. It is not named OnClick, because that is
-  // one of a component's hooks.
-  Routine Claim();
+    void Init(int rewardAmount, RewardType type);
+    bool CanClaim();
+    void UpdateTime();
+    // The claim, for the panel to start. It is not named OnClick, because that is one of a component's hooks.
+    Routine Claim();
 
-  bool claimed = false;
-  Ref<ui::Button> button;
-  Ref<ui::Label> amountText;
-  Ref<ui::Image> rewardSprite;
-  Ref<ui::Label> timerText;
-  Ref<SceneObject> tick;
-  RewardImages images;
-  RewardCollection::AnimationStyle coinAnim, gemAnim, keyAnim;
-  RewardType rewardType = RewardType::Coins;
-  int amount = 0;
-  int hoursToUnlock = 8;
+    bool claimed = false;
+    Ref<ui::Button> button;
+    Ref<ui::Label> amountText;
+    Ref<ui::Image> rewardSprite;
+    Ref<ui::Label> timerText;
+    Ref<SceneObject> tick;
+    RewardImages images;
+    RewardCollection::AnimationStyle coinAnim, gemAnim, keyAnim;
+    RewardType rewardType = RewardType::Coins;
+    int amount = 0;
+    int hoursToUnlock = 8;
 
 private:
-  RewardCollection::AnimationStyle &Flight() {
-    return rewardType == RewardType::Coins ? coinAnim : gemAnim;
-  }
-  bool LockHasRunOut() const {
-    return hoursLeft <= 0 && minutesLeft <= 0 && secondsLeft <= 0;
-  }
-  void ShowLock();
+    RewardCollection::AnimationStyle& Flight() { return rewardType == RewardType::Coins ? coinAnim : gemAnim; }
+    bool LockHasRunOut() const { return hoursLeft <= 0 && minutesLeft <= 0 && secondsLeft <= 0; }
+    void ShowLock();
 
-  DateTime timeRemaining; // When the lock ends.
-  int hoursLeft = 0, minutesLeft = 0, secondsLeft = 0;
-  bool inFlight_ = false;
+    DateTime timeRemaining;  // When the lock ends.
+    int hoursLeft = 0, minutesLeft = 0, secondsLeft = 0;
+    bool inFlight_ = false;
 };
 
-} // namespace tandril
+}  // namespace tandril

@@ -9,30 +9,28 @@ namespace ui {
 class Button;
 class Image;
 class Label;
-} // namespace ui
+}  // namespace ui
 
-// The operations that an animation of the timed reward's emblem picture calls.
-// It sits on that picture.
+// The operations that an animation of the timed reward's emblem picture calls. It sits on that picture.
 class GemsAnim : public Component {
 public:
-  void EnableGems();
-  void SetGemsAmount();
-  void SetRewardAmount();
-  void PlaySounds23();
+    void EnableGems();
+    void SetGemsAmount();
+    void SetRewardAmount();
+    void PlaySounds23();
 
-  Ref<ui::Label> GemsScore, rewardAmount;
-  Ref<ui::Image> Gem;
-  Ref<SceneObject> gem1x, gems2x, gems3x, gems4x;
-  Color GemGray = Color::kGrey;
+    Ref<ui::Label> GemsScore, rewardAmount;
+    Ref<ui::Image> Gem;
+    Ref<SceneObject> gem1x, gems2x, gems3x, gems4x;
+    Color GemGray = Color::kGrey;
 };
 
-// What a reward card's animation calls once the reward has been shown. It sits
-// on the card.
+// What a reward card's animation calls once the reward has been shown. It sits on the card.
 class UpdateRewardCard : public Component {
 public:
-  void RewardGiven();
+    void RewardGiven();
 
-  Ref<ui::Button> continueButton;
+    Ref<ui::Button> continueButton;
 };
 
-} // namespace tandril
+}  // namespace tandril
