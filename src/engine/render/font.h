@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/math/math.h"
+#include "engine/math/geometry.h"
 #include "engine/render/texture.h"
 
 namespace tandril {

@@ -6,17 +6,7 @@
 
 namespace tandril::ui {
 
-// A component that also derives from this hears the clicks of the button on its
-// object.
-class ClickListener {
-public:
-  virtual void OnClick() = 0;
-
-protected:
-  ~ClickListener() = default;
-};
-
-// Clicks when a finger goes down on it and comes up on it. It and its children
+// Clicks when a finger goes down on it and comes up on it, which its object's components also hear as OnClick. It and its children
 // are drawn pressed in while held, and grey while it is not interactable.
 class Button : public Control {
 public:
@@ -26,7 +16,7 @@ public:
   void PointerMoved(Vec2 point) override;
   void PointerUp(Vec2 point) override;
   void PointerCancelled() override;
-  void Draw(Painter &painter) override;
+  void Style(Batcher &painter) override;
 
   Event<> onClick;
   // Its face, if it has one.

@@ -11,8 +11,6 @@ namespace tandril::ui {
 // object is drawn over the world, with screen pixels as its world space.
 class Canvas : public Element {
 public:
-  ~Canvas() override;
-
   // Those enabled on active objects, the hindmost first.
   static std::span<Canvas *const> Active();
 

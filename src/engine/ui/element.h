@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/math/math.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tandril::ui {
 
-class Painter;
+class Batcher;
 
 // Base of the components that live in a rectangle of a canvas. The canvas
 // visits them parents first, in the order of the object tree.
@@ -16,7 +16,9 @@ public:
 
   // Places the object's children; called before they are drawn or touched.
   virtual void Layout() {}
-  virtual void Draw(Painter &) {}
+  // Sets how the object and its descendants look; called before any of them draws.
+  virtual void Style(Batcher&) {}
+  virtual void Draw(Batcher &) {}
   virtual bool TakesTouches() const { return false; }
   virtual bool ClipsChildren() const { return false; }
 };
@@ -28,6 +30,7 @@ public:
   // fade left it.
   void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = false);
   float FadeAlpha() const;
+  Color ShownColor() const { return color.WithAlpha(color.a * FadeAlpha()); }
 
   bool TakesTouches() const override { return blocksTouches; }
 
@@ -37,10 +40,11 @@ public:
   bool blocksTouches = false;
 
 private:
-  float FadeClock() const;
+  double FadeClock() const;
 
   float fadeFrom_ = 1, fadeTo_ = 1;
-  float fadeStart_ = 0, fadeSeconds_ = 0;
+  double fadeStart_ = 0;
+    float fadeSeconds_ = 0;
   bool fadeIgnoresTimeScale_ = false;
 };
 

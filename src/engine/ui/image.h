@@ -13,10 +13,12 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 // Without a sprite it is a plain colour.
 class Image : public Graphic {
 public:
-  void Draw(Painter &painter) override;
+  void Draw(Batcher &painter) override;
 
   SpritePtr sprite;
+  // Two ways not to distort the sprite: leaving part of the rectangle empty, or part of the sprite out.
   bool preserveAspect = false;
+  bool cropToAspect = false;
   // Scales the border of a nine-sliced sprite, and with it the rounding of its
   // corners.
   float borderScale = 1;

@@ -23,7 +23,7 @@ public:
   float FittedFontSize();
   Vec2 TextSize();
 
-  void Draw(Painter &painter) override;
+  void Draw(Batcher &painter) override;
 
   float fontSize = 30;
   Align align = Align::Centre;
@@ -47,7 +47,7 @@ private:
   };
 
   void Fit();
-  void DrawLetters(Painter &painter, float outlineWidth, float drop);
+  void DrawLetters(Batcher &painter, float outlineWidth, float drop);
 
   std::string text_;
   std::string fittedText_;

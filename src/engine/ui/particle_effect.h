@@ -14,7 +14,7 @@ public:
   // `deactivationTime` seconds.
   void Play(float deactivationTime);
 
-  void Draw(Painter &painter) override;
+  void Draw(Batcher &painter) override;
 
   SpritePtr sprite;
   int count = 18;

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/math/math.h"
+#include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
 namespace tandril::ui {
@@ -56,9 +56,12 @@ public:
   // Puts this object and the rectangles below it where their anchors say. The
   // setters do so themselves; it is for after a change of parent.
   void Arrange() const;
+    // The same for this object alone.
+    void Place() const;
 
 private:
-  Vec2 AnchorPoint() const;
+  Rect ParentArea() const;
+    Vec2 AnchorPoint() const;
   void AdoptMovement() const;
 
   Vec2 anchorMin_{0.5f}, anchorMax_{0.5f};

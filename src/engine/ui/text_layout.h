@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/math/color.h"
 
 namespace tandril::ui {
 
@@ -32,8 +32,11 @@ public:
   Vec2 Size() const;
 
 private:
+    // Returns how far to the left the letters went.
+    float MoveToNewLine(std::size_t firstLetter);
+
   std::vector<Letter> letters_;
-  std::vector<float> lineWidths_;
+  std::vector<float> lineWidths_{0};
 };
 
 } // namespace tandril::ui
