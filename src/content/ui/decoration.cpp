@@ -23,8 +23,8 @@ Displacement DisplacementAt(Motion motion, float seconds) {
     return {};
 }
 
-// Plays one motion on its object. It applies only the change since the last frame, so game code and other motions
-// can move the same object meanwhile.
+// Plays one motion on its object. It applies only the change since the last frame, so game code can move the same
+// object meanwhile.
 class Mover : public Component {
 public:
     explicit Mover(Motion motion) : motion_(motion) {}
@@ -37,14 +37,21 @@ private:
     void Apply(Displacement next) {
         const Displacement last = std::exchange(applied_, next);
         SceneObject& object = Object();
-        if (next.scale != last.scale) object.SetLocalScale(object.LocalScale() / last.scale * next.scale);
+        if (next.scale != last.scale) {
+            if (object.LocalScale() != restScale_ * last.scale) restScale_ = object.LocalScale();
+            object.SetLocalScale(restScale_ * next.scale);
+        }
         if (next.turn != last.turn) object.Rotate({0, 0, next.turn - last.turn});
-        if (next.rise != last.rise) object.SetLocalPosition(object.LocalPosition() + kUp * (next.rise - last.rise));
+        if (next.rise != last.rise) {
+            auto& rect = ui::RectTransform::Of(object);
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0, next.rise - last.rise));
+        }
     }
 
     Motion motion_;
     float seconds_ = 0;
     Displacement applied_;
+    Vec3 restScale_ = kOne;
 };
 
 ui::ParticleEffect& AddParticles(Parent parent, std::string name, Place place, Color color) {

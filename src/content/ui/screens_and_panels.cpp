@@ -1,5 +1,5 @@
 #include "content/ui/screen_kit.h"
-#include "engine/ui/interface.h"
+#include "engine/render/camera.h"
 #include "menus/widgets/screen_fitting.h"
 
 namespace tandril::content::screen_kit {
@@ -30,7 +30,7 @@ void AddBackdrop(SceneObject& panel, Backdrop backdrop) {
 ui::Canvas& AddCanvas(Parent parent, std::string name) { return MakeCanvas(parent->AddChild(std::move(name))); }
 
 ui::Canvas& MakeCanvas(SceneObject& object) {
-    object.SetLayer(ui::Interface::kLayer);
+    object.SetLayer(kInterfaceLayer);
     auto& canvas = object.Add<ui::Canvas>();
     canvas.referenceResolution = kCanvasSize;
     canvas.keepReferenceInView = true;

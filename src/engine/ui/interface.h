@@ -10,10 +10,6 @@
 // what can be asked of the whole.
 namespace tandril::ui::Interface {
 
-// Renderers on this layer are drawn by the canvas above them, in their turn,
-// and not by the world's cameras.
-inline constexpr int kLayer = 5;
-
 // Fits the canvases to the screen and gives the first finger to the control in
 // front. Call it once input is read.
 void Update();
