@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "EDITOR_DEBUG_H"
+#include "foundation/logging/editor_debug.h"
 
 namespace tandril::BVUtils::UI {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "EDITOR_DEBUG_H"
+#include "foundation/logging/editor_debug.h"
 #include "track/world/run_controller.h"
 
 namespace tandril {
@@ -62,7 +62,7 @@ Vec2 GridFit::CellForFixedColumns() const {
 
 Vec2 GridFit::CellForFixedRows() const {
     const int columns = std::max(1, gridActiveChildren / grid->constraintCount);
-    EditorDebug::Log("row size: " + std::to_string(columns));
+    BVUtils::EditorDebug::Log("row size: " + std::to_string(columns));
     const float width = (size.x - (columns - 1) * grid->spacing.x) / columns;
     return Vec2(std::min(width, (size.y - grid->spacing.y) / grid->constraintCount));
 }

@@ -1,6 +1,6 @@
 #include "menus/widgets/sound_on_activate.h"
 
-#include "track/audio/game_audio_controller.h"
+#include "track/audio/game_audio.h"
 
 namespace tandril {
 

@@ -75,7 +75,7 @@ TEST_F(CanvasDrawing, ALetterIsCentredWithinItsOutline) {
     label.color = Color::kRed;
     label.outlineColor = Color::kGreen;
     Draw();
-    for (const glm::ivec2 way : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+    for (const glm::ivec2& way : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
         std::vector<Color32> bands;
         for (int step = 0; step < 140; ++step) {
             const Color32 pixel = At(way.x * step, way.y * step);
