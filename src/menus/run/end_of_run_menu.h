@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "menus/menu.h"
-#include "progression/reward_collection.h"
+#include "progression/rewards/reward_collection.h"
 
 namespace tandril {
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "drive/route_planner.h"
+
+namespace tandril {
+
+// Plays a run as a good player would: it looks at the track as far as the fog, and acts by swipes alone, no faster than
+// a hand can. The driver owns it and gives it a turn before each frame.
+class Autopilot {
+public:
+    void BeforeFrame();
+
+    // Goes out of its way for coins, power-ups and enemies when that is safe.
+    bool collects = true;
+
+private:
+    void FollowPrompt();
+    void Reconsider();
+    void GoCollecting(const TrackView& view, const Ghost& hero);
+    void Send(Swipe::SwipeDirection direction);
+    double SinceLastSwipe() const;
+    int BusySteps() const;
+
+    Route route_;
+    double lastSwipeTime_ = -1;
+    double nextLookTime_ = 0;
+    double nextDetourTime_ = 0;
+};
+
+}  // namespace tandril

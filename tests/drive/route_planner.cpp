@@ -1,0 +1,84 @@
+#include "drive/route_planner.h"
+
+namespace tandril {
+namespace {
+
+using Direction = Swipe::SwipeDirection;
+
+constexpr int kStepsBetweenChoices = 3;
+
+}  // namespace
+
+bool RoutePlanner::IsSafe(const TrackView& view, Ghost hero, const Route& route, int busySteps) {
+    for (auto next = route.begin(); !view.IsBeyondSight(hero); --busySteps) {
+        if (next != route.end() && busySteps <= 0 && hero.position.z >= next->z) {
+            hero.Act(next++->direction);
+            busySteps = kStepsBetweenSwipes;
+        }
+        if (!view.Step(hero)) return false;
+    }
+    return true;
+}
+
+std::optional<Route> RoutePlanner::Plan(const Ghost& hero, int busySteps) {
+    Ghosts ghosts{hero, hero, hero};
+    if (!Coast(ghosts, busySteps - slackSteps_) || !Search(ghosts, 0)) return std::nullopt;
+    return route_;
+}
+
+std::optional<Route> RoutePlanner::PlanStartingWith(const Ghost& hero, Direction first) {
+    if (!TrySwipe({hero, hero, hero}, 0, first)) return std::nullopt;
+    return route_;
+}
+
+// Running on is tried first, so the route has no swipe that it does not need.
+bool RoutePlanner::Search(const Ghosts& ghosts, int step) {
+    if (view_.IsBeyondSight(ghosts[1])) return true;
+    if (!tried_.insert(Key(ghosts[0], step) * 31 + Key(ghosts[2], step)).second) return false;
+
+    if (Ghosts later = ghosts; Coast(later, kStepsBetweenChoices) && Search(later, step + kStepsBetweenChoices))
+        return true;
+    for (const Direction swipe : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+        if (TrySwipe(ghosts, step, swipe)) return true;
+    }
+    return false;
+}
+
+bool RoutePlanner::TrySwipe(Ghosts ghosts, int step, Direction swipe) {
+    PlannedSwipe planned{0, swipe};
+    for (int which = 0; which < std::ssize(ghosts); ++which) {
+        Ghost& ghost = ghosts[which];
+        for (int i = 0; i < kStepsBetweenSwipes; ++i) {
+            if (i == which * slackSteps_) {
+                if (!ghost.CanUse(swipe)) return false;
+                if (which == 1) planned.z = ghost.position.z;
+                ghost.Act(swipe);
+            }
+            if (!view_.Step(ghost)) return false;
+        }
+    }
+    if (!Search(ghosts, step + kStepsBetweenSwipes)) return false;
+    route_.push_front(planned);
+    return true;
+}
+
+bool RoutePlanner::Coast(Ghosts& ghosts, int steps) const {
+    for (Ghost& ghost : ghosts) {
+        for (int i = 0; i < steps; ++i) {
+            if (!view_.Step(ghost)) return false;
+        }
+    }
+    return true;
+}
+
+// Ghosts that are nearly alike share a key, which keeps a hopeless search short.
+std::uint64_t RoutePlanner::Key(const Ghost& ghost, int step) {
+    auto key = static_cast<std::uint64_t>(step);
+    for (const float part :
+         {ghost.aimX, ghost.position.y * 4, ghost.position.z, ghost.velocity, std::max(ghost.slide, 0.0f) * 6}) {
+        key = key * 1000003 + static_cast<std::uint64_t>(std::lround(part));
+    }
+    return key;
+}
+
+}  // namespace tandril

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <unordered_set>
+
+#include "drive/track_view.h"
+
+namespace tandril {
+
+struct PlannedSwipe {
+    float z;  // where along the track it is due
+    Swipe::SwipeDirection direction;
+};
+using Route = std::deque<PlannedSwipe>;
+
+// Searches for swipes that take the hero as far as it can see. The autopilot makes one for each search.
+class RoutePlanner {
+public:
+    // A hand needs a quarter of a second from one swipe to the next.
+    static constexpr int kStepsBetweenSwipes = 15;
+
+    // Whether the route takes the hero out of sight unharmed, when no swipe can be made for `busySteps`.
+    static bool IsSafe(const TrackView& view, Ghost hero, const Route& route, int busySteps);
+
+    // Routes must also work with every swipe `slackSteps` early, and with every swipe as much late.
+    RoutePlanner(const TrackView& view, int slackSteps) : view_(view), slackSteps_(slackSteps) {}
+
+    std::optional<Route> Plan(const Ghost& hero, int busySteps);
+    std::optional<Route> PlanStartingWith(const Ghost& hero, Swipe::SwipeDirection first);
+
+private:
+    // The hero swiping early, on time and late.
+    using Ghosts = std::array<Ghost, 3>;
+
+    bool Search(const Ghosts& ghosts, int step);
+    bool TrySwipe(Ghosts ghosts, int step, Swipe::SwipeDirection swipe);
+    bool Coast(Ghosts& ghosts, int steps) const;
+    static std::uint64_t Key(const Ghost& ghost, int step);
+
+    const TrackView& view_;
+    int slackSteps_;
+    Route route_;
+    std::unordered_set<std::uint64_t> tried_;
+};
+
+}  // namespace tandril

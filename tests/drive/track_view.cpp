@@ -1,0 +1,249 @@
+#include "drive/track_view.h"
+
+#include "engine/physics/physics.h"
+#include "player/game_player.h"
+#include "player/hero/player_movement.h"
+#include "player/track_tags.h"
+#include "track/world/game_data.h"
+#include "track/world/run_controller.h"
+
+namespace tandril {
+namespace {
+
+using Direction = Swipe::SwipeDirection;
+
+constexpr float kLane = GameConstants::TiltRange;
+// A speed lane holds its speed for three tenths of a second.
+constexpr float kSpeedLaneTime = 0.3f;
+// A little more than the distance at which the hero bounces off a wall beside it.
+constexpr float kSideClearance = GameConstants::STUMBLE_DISTANCE + 0.05f;
+constexpr float kFrontClearance = 0.2f;
+
+float NearestLane(float x) {
+    return Clamp(std::round(x / kLane), -1.0f, 1.0f) * kLane;
+}
+
+bool Within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+bool IsIn(LayerMask mask, const Collider& collider) {
+    return (mask >> collider.Object().Layer()) & 1;
+}
+
+void Launch(Ghost& ghost, float force) {
+    ghost.velocity = GameConstants::PlayerJumpForce * force;
+    ghost.slide = 0;
+    ghost.onGround = false;
+}
+
+}  // namespace
+
+Ghost Ghost::OfHero() {
+    GamePlayer& hero = *GamePlayer::m_GamePlayer;
+    const PlayerMovement& movement = *hero.playerMovement;
+    Ghost ghost{
+        .position = hero.PlayerTransform->Position(),
+        .aimX = movement.m_TargetTilt + movement.grindMod,
+        .velocity = movement.m_PlayerJumpVelocity,
+        .slide = movement.m_PlayerSlide,
+        .runSpeed = GameData::PlayerSpawnSpeed * hero.boostMult,
+        .onGround = hero.IsOnGround() && !movement.IsRising(),
+        .grinding = hero.currentPlayerState == PlayerState::Grinding,
+        .onChute = hero.onSlide,
+        .onSpeedLane = movement.m_GroundRayCast.HasTag(TrackTag::kFastLane) ||
+                       movement.m_GroundRayCast.HasTag(TrackTag::kSlowLane),
+    };
+    if (GameData::SpeedOverride) {
+        ghost.speedFactor = GameData::PlayerRunSpeed / ghost.runSpeed;
+        ghost.factorTime = kSpeedLaneTime - GameData::speedTime;
+    } else if (hero.m_Stumble > 0) {
+        ghost.speedFactor = 1 / GamePlayer::kStumbleSlowdown;
+        ghost.factorTime = hero.m_Stumble / 2;
+    }
+    return ghost;
+}
+
+bool Ghost::CanUse(Direction swipe) const {
+    if (onChute) return false;
+    if (swipe == Direction::Up) return onGround;
+    if (grinding) return false;  // the rail would pull the hero back
+    if (swipe == Direction::Down) return slide <= PlayerMovement::kSlideEnding;
+    return swipe == Direction::Left ? aimX > -kLane / 2 : aimX < kLane / 2;
+}
+
+void Ghost::Act(Direction swipe) {
+    if (!CanUse(swipe)) return;
+    if (swipe == Direction::Up) {
+        Launch(*this, 1);
+        grinding = false;
+        aimX = NearestLane(aimX);
+    } else if (swipe == Direction::Down) {
+        slide = PlayerMovement::kSlideTime;
+        velocity = PlayerMovement::kSlamVelocity;
+    } else {
+        aimX += swipe == Direction::Left ? -kLane : kLane;
+    }
+}
+
+TrackView::TrackView(float heroZ) : heroZ_(heroZ) {
+    // Twice as far as it sees, for what is on its way toward the hero.
+    for (const Collider* collider : Physics::OverlapBox({0, 0, heroZ + kSight}, {2 * kLane, 20, kSight + 1})) {
+        Solid solid{
+            .collider = collider,
+            .bounds = collider->WorldBounds(),
+            .kind = KindOf(*collider),
+            .stopsFeet = IsIn(GamePlayer::m_ForwardCollisionMask, *collider),
+            .stopsSides =
+                IsIn(GamePlayer::m_SideCheckCollisionMask, *collider) && !collider->Object().HasTag(TrackTag::kRamp),
+            .steersRider = IsIn(GamePlayer::m_GrindCurveCheckCollisionMask, *collider),
+        };
+        const bool isRoad = solid.kind == Kind::Floor && solid.bounds.max.y < 0.01f;
+        if (isRoad || solid.kind == Kind::Marker) continue;
+        PredictMovement(solid);
+        if (solid.bounds.min.z - solid.travel < heroZ + kSight) solids_.push_back(solid);
+    }
+}
+
+TrackView::Kind TrackView::KindOf(const Collider& collider) {
+    using namespace TrackTag;
+    constexpr std::pair<std::string_view, Kind> kKinds[] = {
+        {kRamp, Kind::Ramp},
+        {kGrind, Kind::Rail},
+        {kSpring, Kind::Spring},
+        {kFastLane, Kind::FastLane},
+        {kSlowLane, Kind::SlowLane},
+        {kSlide, Kind::Chute},
+        {kRoadWorks, Kind::Pit},
+        {kAutoJump, Kind::AutoJump},
+        {kSlideStart, Kind::SlideStart},
+        {kEnemy, Kind::Marker},
+        {kHarmless, Kind::Marker},
+        {kPortal, Kind::Marker},
+        {kRoof, Kind::Marker},
+        {kScaffoldStart, Kind::Marker},
+        {kScaffoldEnd, Kind::Marker},
+        {kTunnelBlock, Kind::Marker},
+        {kTunnelBoostStart, Kind::Marker},
+    };
+    for (const auto& [tag, kind] : kKinds) {
+        if (collider.Object().HasTag(tag)) return kind;
+    }
+    if (!IsIn(GamePlayer::m_ForwardCollisionMask, collider)) return Kind::Floor;
+    return IsIn(GamePlayer::m_SlidingCollisionMask, collider) ? Kind::Wall : Kind::Bar;
+}
+
+// An obstacle's speed grows with the hero's, so it covers a fixed distance for each unit that the hero runs.
+void TrackView::PredictMovement(Solid& solid) const {
+    const SceneObject* root = solid.collider->Object().Parent();
+    for (const CellPtr& cell : csDrossel::Instance->m_cells) {
+        for (const HLObstacle& obstacle : cell->m_ObstacleList) {
+            const HLObstacleDefinition& definition = *obstacle.ObstacleDefinition;
+            if (definition.MovementActivationDistance <= 0 || obstacle.ObjectMesh->sceneObject != root) continue;
+            const Vec3 way = cell->CellPosition + definition.PositionNodes.back() - root->Position();
+            solid.heading = Normalized(way);
+            solid.travel = glm::length(way);
+            solid.pace = definition.MovementSpeed / GameConstants::CellSpacing;
+            solid.startsAtZ = std::max(heroZ_, root->Position().z - definition.MovementActivationDistance);
+        }
+    }
+}
+
+bool TrackView::Step(Ghost& ghost) const {
+    float speed = ghost.runSpeed * (ghost.factorTime > 0 ? ghost.speedFactor : 1);
+    if (ghost.grinding) speed = std::min(speed, GamePlayer::kTopGrindSpeed);
+    ghost.factorTime -= kStep;
+    ghost.slide -= kStep * GameConstants::SlideMultiplier;
+
+    const float fromZ = ghost.position.z;
+    ghost.position.z += speed * GameConstants::CellSpacing * kStep;
+    const Ground ground = GroundBelow(ghost.position);
+    const float tiltSpeed = ghost.grinding ? GameConstants::GrindTiltSpeed : GameConstants::TiltSpeed;
+    ghost.position.x = MoveTowards(ghost.position.x, ghost.aimX, tiltSpeed * kStep * speed / GameConstants::MinSpeed);
+
+    if (!Fall(ghost, ground)) return false;
+    if (ghost.grinding && ghost.onGround) FollowRail(ghost);
+    return Touch(ghost, fromZ);
+}
+
+TrackView::Ground TrackView::GroundBelow(Vec3 feet) const {
+    Ground ground;
+    for (const Solid& solid : solids_) {
+        const Vec3 origin = feet + kUp * Runner::RAY_HEIGHT - solid.ShiftAt(feet.z);
+        const Bounds& box = solid.bounds;
+        if (!Within(origin.z, box.min.z, box.max.z) || !Within(origin.x, box.min.x, box.max.x)) continue;
+        const auto hit = solid.collider->Intersect({origin, kDown}, Runner::kProbeRange);
+        if (hit && origin.y - hit->distance >= ground.height) ground = {origin.y - hit->distance, solid.kind};
+    }
+    return ground;
+}
+
+bool TrackView::Fall(Ghost& ghost, Ground ground) const {
+    const bool clings = ground.kind == Kind::Chute || (ghost.grinding && ground.kind == Kind::Rail);
+    float& height = ghost.position.y;
+    const bool standing = ghost.velocity <= 0 && height - ground.height <= (clings ? 0.2f : 0.05f);
+    if (!standing) height += ghost.velocity * kStep * GameConstants::JumpSpeedMod;
+    ghost.onChute = ground.kind == Kind::Chute;
+    if (ghost.grinding && ground.kind != Kind::Rail) ghost.aimX = NearestLane(ghost.position.x);
+
+    if (!standing && height >= ground.height) {
+        ghost.velocity += GameConstants::PlayerJumpGravity * kStep * GameConstants::JumpSpeedMod;
+        ghost.onGround = false;
+        return true;
+    }
+
+    height = ground.height;
+    ghost.onGround = ghost.velocity <= 0;
+    if (ghost.onGround) ghost.velocity = clings ? GameConstants::PlayerFallGravity * 3 : 0;
+    ghost.grinding = ground.kind == Kind::Rail;
+    if (ghost.grinding) ghost.slide = 0;
+    if (ground.kind == Kind::Spring) Launch(ghost, GameConstants::SpringForce);
+
+    const bool onSpeedLane = ground.kind == Kind::FastLane || ground.kind == Kind::SlowLane;
+    if (!std::exchange(ghost.onSpeedLane, onSpeedLane) && onSpeedLane) {
+        const GamePlayer& hero = *GamePlayer::m_GamePlayer;
+        ghost.speedFactor = ground.kind == Kind::FastLane ? hero.fastLane : hero.slowLane;
+        ghost.factorTime = kSpeedLaneTime;
+    }
+    return ground.kind != Kind::Pit;
+}
+
+void TrackView::FollowRail(Ghost& ghost) const {
+    const Vec3 origin = ghost.position + GamePlayer::PLAYER_RAY_OFFSET_GRIND2;
+    float nearest = kLane * 1.5f;
+    for (const Solid& solid : solids_) {
+        if (!solid.steersRider || !Within(origin.z, solid.bounds.min.z, solid.bounds.max.z)) continue;
+        if (const auto hit = solid.collider->Intersect({origin, kRight}, nearest)) {
+            nearest = hit->distance;
+            ghost.aimX = origin.x + nearest;
+        }
+    }
+    if (std::abs(ghost.aimX - NearestLane(ghost.aimX)) < 0.02f) ghost.aimX = NearestLane(ghost.aimX);
+}
+
+bool TrackView::Touch(Ghost& ghost, float fromZ) const {
+    const float side = ghost.grinding ? 0 : glm::sign(ghost.aimX - ghost.position.x);
+    const float lift = ghost.velocity > 0 ? 0.25f : 0;
+
+    for (const Solid& solid : solids_) {
+        const Vec3 probe = ghost.position + Runner::PLAYER_RAY_OFFSET - solid.ShiftAt(ghost.position.z);
+        const float tailZ = fromZ - solid.ShiftAt(fromZ).z + Runner::PLAYER_RAY_OFFSET_SIDE2.z;
+        const Bounds& box = solid.bounds;
+        if (tailZ > box.max.z || probe.z + Runner::PLAYER_RAY_OFFSET_SIDE.z < box.min.z) continue;
+
+        const bool inLine = Within(probe.x, box.min.x, box.max.x);
+        const float sideGap = side > 0 ? box.min.x - probe.x : probe.x - box.max.x;
+        const bool beside = side != 0 && Within(sideGap, -kSideClearance, kSideClearance);
+        if (beside && solid.stopsSides && Within(probe.y, box.min.y, box.max.y)) return false;
+        if (!inLine || !solid.stopsFeet || probe.z + kFrontClearance < box.min.z ||
+            !Within(probe.y + lift, box.min.y, box.max.y))
+            continue;
+
+        if (solid.kind == Kind::Wall || (solid.kind == Kind::Bar && ghost.slide <= 0)) return false;
+        if (solid.kind == Kind::AutoJump) ghost.Act(Direction::Up);
+        if (solid.kind == Kind::SlideStart) ghost.Act(Direction::Down);
+    }
+    return true;
+}
+
+}  // namespace tandril

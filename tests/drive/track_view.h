@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "player/input/swipe.h"
+
+namespace tandril {
+
+class Collider;
+
+// The hero as the autopilot imagines it some time from now.
+struct Ghost {
+    // The hero as it is at this moment.
+    static Ghost OfHero();
+
+    void Act(Swipe::SwipeDirection swipe);
+    // Whether the swipe would do what it is meant to.
+    bool CanUse(Swipe::SwipeDirection swipe) const;
+
+    Vec3 position{0};
+    float aimX = 0;  // the lane, or the rail
+    float velocity = 0;
+    float slide = 0;
+    float runSpeed = 0;
+    float speedFactor = 1;  // of a speed lane or a stumble,
+    float factorTime = 0;   // for this much longer
+    bool onGround = true;
+    bool grinding = false;
+    bool onChute = false;
+    bool onSpeedLane = false;
+};
+
+// What the autopilot sees of the track ahead, and its idea of how a hero would fare on it. It holds plain pointers into
+// the scene, so it is good for one frame only.
+class TrackView {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+    // As far as a player sees through the fog.
+    static constexpr float kSight = 55;
+
+    explicit TrackView(float heroZ);
+
+    bool IsBeyondSight(const Ghost& ghost) const { return ghost.position.z > heroZ_ + kSight; }
+    // Moves the ghost on by one step; false when it crashes or bumps into something.
+    bool Step(Ghost& ghost) const;
+
+private:
+    enum class Kind {
+        Floor,
+        Ramp,
+        Rail,
+        Spring,
+        FastLane,
+        SlowLane,
+        Chute,
+        Pit,
+        Wall,
+        Bar,
+        AutoJump,
+        SlideStart,
+        Marker
+    };
+
+    struct Solid {
+        // How far it will have moved when the hero has come to `z`.
+        Vec3 ShiftAt(float z) const { return heading * Clamp((z - startsAtZ) * pace, 0.0f, travel); }
+
+        const Collider* collider = nullptr;
+        Bounds bounds;
+        Kind kind = Kind::Floor;
+        bool stopsFeet = false;   // the forward probe meets it
+        bool stopsSides = false;  // a lane change bounces off it
+        bool steersRider = false;
+        Vec3 heading{0};
+        float startsAtZ = 0, pace = 0, travel = 0;
+    };
+
+    struct Ground {
+        float height = 0;
+        Kind kind = Kind::Floor;
+    };
+
+    static Kind KindOf(const Collider& collider);
+    void PredictMovement(Solid& solid) const;
+
+    Ground GroundBelow(Vec3 feet) const;
+    bool Fall(Ghost& ghost, Ground ground) const;
+    void FollowRail(Ghost& ghost) const;
+    bool Touch(Ghost& ghost, float fromZ) const;
+
+    float heroZ_;
+    std::vector<Solid> solids_;
+};
+
+}  // namespace tandril
