@@ -68,7 +68,9 @@ ui::ParticleEffect& AddParticles(Parent parent, std::string name, Place place, C
 }  // namespace
 
 SceneObject& AddRays(Parent parent, std::string name, Place place, Color color) {
-    ui::Image& rays = AddImage(parent, std::move(name), Art::Rays, place.OrSize(420, 420), color);
+    // A full colour, half transparent over its opposite, reads as mud and not as light.
+    const Color light = Lerp(color, Palette::White.WithAlpha(color.a), 0.45f);
+    ui::Image& rays = AddImage(parent, std::move(name), Art::Rays, place.OrSize(420, 420), light);
     Animate(rays, Motion::Spin);
     return rays.Object();
 }
