@@ -1,6 +1,7 @@
 #include "engine/host/application.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_graph.h"
@@ -31,6 +32,7 @@ void TellFocus(bool hasFocus) {
 
 void TellPause(bool paused) {
     if (std::exchange(gamePaused, paused) == paused) return;
+    Audio::SetSuspended(paused);
     SceneGraph::Get().Broadcast([=](Component& component) { component.OnAppPause(paused); });
     if (paused) Save();
 }
@@ -57,6 +59,7 @@ void RunGameFrame(float elapsed) {
     graph.RunFirstFrames();
     graph.RunLateFrames();
     Routines::ResumeAtEndOfFrame();
+    Audio::Update(Time::UnscaledDelta());
 }
 
 void Step(float elapsed) {
@@ -129,6 +132,7 @@ void Shutdown() {
     SceneGraph::Get().Broadcast([](Component& component) { component.OnAppQuit(); });
     Save();
     SceneGraph::Get().DestroyAll();
+    Audio::Close();
 }
 
 }  // namespace tandril::Application
