@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/storage/date_time.h"
 #include "menus/menu_manager_base.h"
 
 namespace tandril {
@@ -42,6 +43,8 @@ public:
     // Quits the game when there is a next menu to show and the stack has none.
     void PopMenu(bool showNextMenu);
     void ClearToMainMenu();
+    // When the next daily reward falls due; the earliest date when none is stored or it cannot be read.
+    static DateTime DailyRewardDeadline();
 
     void DisplayMainMenu() override;
     void DisplayLevelEndMenu() override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "menus/menu.h"
 
 namespace tandril {

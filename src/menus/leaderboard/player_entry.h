@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "menus/menu.h"
 #include "progression/rewards/reward_collection.h"
 
@@ -59,16 +57,19 @@ private:
     bool OfferFreeCharacter();
     void RecordRun();
     void ShowButtonsForTutorial();
-    void SetButtonsInteractable(bool interactable);
     void PlaceCharacter();
 
     Routine Tally();
-    Routine CountUp(float total, Ref<ui::Label> label);
+    void EndTally();
+    void SetButtonsInteractable(bool interactable);
     Routine TallyKills();
-    Routine FillKillBar(float fillTo, int killsFrom, int killsTo, float rate);
+    Routine FillKillBar(float fillTo, int killsFrom, int killsTo, float seconds);
     void StartHeadPulse();
     Routine PulseHead();
     Routine ScaleChestBadge(Vec3 from, Vec3 to);
+
+    RoutineHandle tally_;
+    bool offeredFreeCharacter_ = false;
 };
 
 }  // namespace tandril

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 
 #include "menus/leaderboard/leaderboard.h"
 #include "menus/menu.h"
@@ -79,7 +80,7 @@ private:
     void SlowDownAfterEarlyDeaths();
     int ShowScoreToChase();
     void UpdateTutorialPrompt();
-    void ShowTutorialArrow(const SceneObject* arrow);
+    void ShowTutorialPrompt(std::string_view text, const SceneObject* shownArrow);
     void UpdateRewardTimer();
     void ShowCountdownStep(int step);
     Routine Shimmer();

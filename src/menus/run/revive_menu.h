@@ -54,6 +54,8 @@ private:
     Routine RunClock();
     Routine ReviveForGems();
     Routine ReviveForAdvert();
+
+    RoutineHandle clock_;
 };
 
 }  // namespace tandril
