@@ -67,8 +67,8 @@ std::optional<Size> JpegSize(std::string_view bytes) {
     return {};
 }
 
-bool IsAcceptable(std::optional<Size> size) {
-    return size && std::max(size->width, size->height) <= static_cast<std::uint32_t>(Texture::kMaxSide);
+bool IsAcceptable(std::optional<Size> size, int maxSide) {
+    return size && std::max(size->width, size->height) <= static_cast<std::uint32_t>(maxSide);
 }
 
 TexturePtr DrawSvg(std::string_view text, float scale) {
@@ -118,9 +118,9 @@ TexturePtr Texture::Load(std::string_view path, float svgScale) {
     return texture;
 }
 
-TexturePtr Texture::Decode(std::string_view bytes) {
-    if (IsAcceptable(PngSize(bytes))) return FromSurface(IMG_LoadPNG_RW(Open(bytes).get()));
-    if (IsAcceptable(JpegSize(bytes))) return FromSurface(IMG_LoadJPG_RW(Open(bytes).get()));
+TexturePtr Texture::Decode(std::string_view bytes, int maxSide) {
+    if (IsAcceptable(PngSize(bytes), maxSide)) return FromSurface(IMG_LoadPNG_RW(Open(bytes).get()));
+    if (IsAcceptable(JpegSize(bytes), maxSide)) return FromSurface(IMG_LoadJPG_RW(Open(bytes).get()));
     return nullptr;
 }
 

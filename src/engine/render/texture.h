@@ -27,8 +27,8 @@ public:
     /// The packaged picture at a path without its extension ("art/coin" is assets/art/coin.svg or .png), or nothing. An
     /// SVG is drawn at `svgScale` times its own size. Everyone gets the same texture while anyone holds it.
     static TexturePtr Load(std::string_view path, float svgScale = 1);
-    /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file or a side above kMaxSide.
-    static TexturePtr Decode(std::string_view bytes);
+    /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file or a side above `maxSide`.
+    static TexturePtr Decode(std::string_view bytes, int maxSide = kMaxSide);
     static const TexturePtr& White();
 
     std::string EncodePng() const;

@@ -1,0 +1,54 @@
+#include "platform/promotion/more_games.h"
+
+#include "content/screens/platform_screens.h"
+#include "content/screens/reward_screens.h"
+#include "content/ui/screen_kit.h"
+#include "menus/top_bar.h"
+#include "progression/rewards/more_games_free_coins.h"
+
+namespace tandril::content {
+
+using namespace screen_kit;
+
+namespace {
+
+// The panel places tiles 160 apart across and 140 down.
+constexpr float kTileSide = 132;
+
+void BuildTile(SceneObject& root) {
+    PlaceAt(root, At(0, 0).Size(kTileSide));
+    auto& button = AddTouchArea(root, "GameTile");
+    AddPanel(button, "Card", Surface::Card, Fill());
+    root.Add<MoskelMoreGamesRenderer>().picture = AddIcon(button, "Picture", Icon::MoreGames, Fill(12));
+}
+
+SceneObject& AddNoGamesNotice(Parent shelf) {
+    SceneObject& notice = AddGroup(shelf, "noGamesNotice");
+    Animate(AddIcon(notice, "Icon", Icon::MoreGames, At(0, 60).Size(190)), Motion::Bob);
+    AddLabel(notice, "NoGamesText", "No new games just now.\nCome back soon!", Text::Body, At(0, -105).Size(460, 90),
+             Palette::Pale);
+    return notice;
+}
+
+}  // namespace
+
+MoskelMoreGamesManager& BuildMoreGamesScreen(SceneObject& parent, TopBarManager& topBar) {
+    auto [root, panel, body] = AddScreen(parent, "MoskelMoreGamesManager", Backdrop::Teal);
+    auto& screen = root.Add<MoskelMoreGamesManager>();
+    screen.Panel = panel;
+    screen.TopBar = topBar;
+    screen.ShouldShowSettings = true;
+    screen.disableMainCamera = true;
+
+    auto [box, title] = AddDialog(body, "Dialog", "MORE GAMES", At(0, 10).Size(580, 770));
+    auto& shelf = AddPanel(box, "Shelf", Surface::Inset, Bottom(0, 280).Size(500, 470));
+    screen.noGamesNotice = AddNoGamesNotice(shelf);
+    // The tiles' places are centred 100 below this.
+    screen.adParent = AddGroup(shelf, "adParent", At(0, 100).Size(1));
+    screen.houseAdTemplateNew = MakeTemplate("HouseAd", BuildTile);
+    screen.freeCoins = BuildFreeCoinsWidget(box, Top(0, -165), topBar);
+    screen.back = AddBackButton(body, "back");
+    return screen;
+}
+
+}  // namespace tandril::content
