@@ -1,5 +1,7 @@
 #include "content/worlds/roads.h"
 
+#include <array>
+
 namespace tandril::content {
 namespace {
 
@@ -8,7 +10,6 @@ constexpr float kLaneEdge = kLaneWidth / 2;
 constexpr float kLanes[] = {-kLaneWidth, 0, kLaneWidth};
 /// What shows in the joints lies this far down: enough that the bend never lifts it through.
 constexpr float kJointDepth = 0.02f;
-constexpr float kMarkLift = 0.008f;
 
 /// A slab with chipped corners, lighter toward its far edge.
 void Slab(const Model& m, Dice& dice, Vec2 size, Paint paint) {
@@ -22,6 +23,12 @@ void Slab(const Model& m, Dice& dice, Vec2 size, Paint paint) {
     m.Polygon(corners);
 }
 
+/// The lines between the lanes, and what shows in the joints.
+void Bedding(const Stretch& s, Paint stone, Paint inlay) {
+    s.BothSides().Band(kLaneEdge - 0.035f, kLaneEdge + 0.035f, 0, inlay);
+    s.Band(-kRoadEdge, kRoadEdge, -kJointDepth, Shade(stone, 0.82f));
+}
+
 }  // namespace
 
 void Flagstones(const Stretch& s, Paint stone, Paint inlay) {
@@ -30,8 +37,36 @@ void Flagstones(const Stretch& s, Paint stone, Paint inlay) {
             Slab(plot.m, s.dice, {kLaneWidth - 0.14f, plot.length - 0.08f}, s.dice.Vary(stone, 0.04f));
         }
     }
-    s.BothSides().Band(kLaneEdge - 0.035f, kLaneEdge + 0.035f, 0, inlay);
-    s.Band(-kRoadEdge, kRoadEdge, -kJointDepth, Shade(stone, 0.8f));
+    Bedding(s, stone, inlay);
+}
+
+void Bricks(const Stretch& s, Paint brick, Paint inlay) {
+    constexpr float kJoint = 0.045f, kWidth = kLaneWidth - 0.09f;
+    int course = 0;
+    for (const Plot& plot : s.Every(0.95f)) {
+        const int bricks = 2 + course++ % 2;
+        for (float lane : kLanes) {
+            for (int i = 0; i < bricks; ++i) {
+                // A course of three has a half brick at each end.
+                const float middle = bricks == 2 ? (i - 0.5f) / 2 : (i - 1) * 0.375f;
+                const float share = bricks == 3 && i != 1 ? 0.25f : 0.5f;
+                plot.m.Floor({lane + middle * kWidth, 0, 0}, Vec2(share * kWidth, plot.length) - kJoint, s.dice.Vary(brick, 0.04f));
+            }
+        }
+    }
+    Bedding(s, brick, inlay);
+}
+
+void Mosaic(const Stretch& s, Paint stone, Paint diamond, Paint inlay) {
+    for (float lane : kLanes) {
+        for (const Plot& plot : s.Every(2, lane)) {
+            const Vec3 x{kLaneEdge - 0.07f, 0, 0}, z{0, 0, plot.length / 2 - 0.04f};
+            const Paint paint = s.dice.Vary(stone, 0.025f);
+            plot.m.Face({-x, z, x, -z}, s.dice.Vary(diamond, 0.025f));
+            plot.m.MirrorX().MirrorZ().Face({z, x + z, x}, paint);
+        }
+    }
+    Bedding(s, stone, inlay);
 }
 
 void Planks(const Stretch& s, Paint wood) {
@@ -46,23 +81,45 @@ void Planks(const Stretch& s, Paint wood) {
 }
 
 void Trails(const Stretch& s, Paint earth, Paint between) {
-    for (float lane : kLanes) {
-        const Stretch path = s.With(s.m.At(lane, 0, 0)).BothSides();
-        path.Band(0, 0.6f, 0, Shade(earth, 1.04f), Shade(earth, 0.97f));
-        for (const Model& spot : path.With(s.m.At(lane, kMarkLift, 0)).Scatter(2.6f, -0.35f, 0.35f)) {
-            const Paint patch = Shade(earth, s.dice.Chance(0.5f) ? 0.92f : 1.1f);
-            spot.Scaled({1, 1, 0.7f}).Disc(kZero, s.dice.Range(0.08f, 0.24f), patch, patch, 6);
+    // Across the road: the ragged edges of the three paths, and a crease down the middle of each.
+    constexpr float kLines[] = {-kRoadEdge, -2.2f, -1.5f, -0.85f, -0.65f, 0, 0.65f, 0.85f, 1.5f, 2.2f, kRoadEdge};
+    constexpr int kLineCount = std::size(kLines);
+    const int steps = static_cast<int>(s.Length() / 1.3f);
+    std::array<Vec3, kLineCount> previous, row;
+    for (int step = 0; step <= steps; ++step) {
+        for (int i = 0; i < kLineCount; ++i) {
+            const bool pinned = step == 0 || step == steps || i == 0 || i == kLineCount - 1;
+            const float sway = pinned ? 0 : (i % 3 == 2 ? 0.35f : 0.06f);
+            row[i] = {kLines[i] + s.dice.Range(-sway, sway), 0, s.from + s.Length() * step / steps + s.dice.Range(-sway, sway)};
+        }
+        for (int i = 1; step > 0 && i < kLineCount; ++i) {
+            const auto paint = [&] { return i % 3 == 1 ? between : s.dice.Vary(earth, 0.025f); };
+            s.m.Face({previous[i - 1], row[i - 1], row[i]}, paint());
+            s.m.Face({previous[i - 1], row[i], previous[i]}, paint());
+        }
+        previous = row;
+    }
+    Litter(s, 3.5f, 0.08f, Shade(earth, 0.85f));
+}
+
+void Litter(const Stretch& s, float spacing, float size, Paint paint) {
+    for (const Model& drift : s.Scatter(spacing, -1.8f, 1.8f)) {
+        for (const Model& around : drift.Ring(3)) {
+            const Model fleck = around.At(0, kMarkLift, size * 1.3f + s.dice.Range(0.0f, 0.25f)).Scaled(size * s.dice.Range(0.6f, 1.2f));
+            fleck.Face({{-1, 0, 0}, {-0.4f, 0, 0.8f}, {0.7f, 0, 0.6f}, {0.9f, 0, -0.4f}, {-0.1f, 0, -0.8f}}, s.dice.Vary(paint));
         }
     }
-    const Stretch both = s.BothSides();
-    both.Band(0.6f, kLaneEdge, 0, Shade(earth, 0.97f), between);
-    both.Band(kLaneEdge, 0.9f, 0, between, Shade(earth, 0.97f));
-    both.Band(2.1f, kRoadEdge, 0, Shade(earth, 0.97f), between);
 }
 
 void Asphalt(const Stretch& s, Paint surface, Paint dashes) {
     for (const Plot& plot : s.BothSides().Every(4, kLaneEdge)) plot.m.Floor({0, kMarkLift, 0}, {0.09f, 2}, dashes);
-    s.BothSides().Band(0, kRoadEdge, 0, surface, Shade(surface, 0.9f));
+    // Each lane is worn a little lighter down its middle.
+    const Paint worn = Shade(surface, 1.07f), edge = Shade(surface, 0.95f);
+    const Stretch both = s.BothSides();
+    both.Band(0, kLaneEdge, 0, worn, edge);
+    both.Band(kLaneEdge, kLaneWidth, 0, edge, worn);
+    both.Band(kLaneWidth, kRoadEdge, 0, worn, Shade(surface, 0.85f));
+    Litter(s, 4, 0.05f, Shade(surface, 0.88f));
 }
 
 void Kerbs(const Stretch& s, Paint first, Paint second) {

@@ -34,11 +34,12 @@ MeshPtr Backdrop(const SkyLook& look) {
     const Model m;
     Dice dice(7);
     for (const Model& turned : m.Ring(kPanels)) {
-        look.skyline(turned.At(0, 0, kPanelDistance).Gradient(look.horizon, 5, kSkylineFoot + 2), dice);
+        look.skyline(turned.At(0, 0, kPanelDistance).Gradient(look.horizon, 9, kSkylineFoot), dice);
     }
     constexpr int kClouds = 30;
     for (const Model& turned : m.Ring(kClouds)) {
-        const Model cloud = turned.At(dice.Range(-6.0f, 0.0f), dice.Range(5.0f, 15.0f), kPanelDistance);
+        const bool high = dice.Chance(0.3f);
+        const Model cloud = turned.At(dice.Range(-6.0f, 0.0f), dice.Range(4.5f, 9.0f) + (high ? 8 : 0), kPanelDistance);
         Cloud(cloud.Scaled(dice.Range(0.7f, 1.3f)).Gradient(Mix(look.cloud, look.middle, 0.45f), 1, 0), dice,
               look.cloud);
     }

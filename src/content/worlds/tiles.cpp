@@ -229,6 +229,8 @@ const Theme& ThemeOf(enCellTheme theme) {
     switch (theme) {
         case enCellTheme::Aztec: return AztecTheme();
         case enCellTheme::Egypt: return EgyptTheme();
+        case enCellTheme::City: return CityTheme();
+        case enCellTheme::WildWest: return WildWestTheme();
         default: return ChinaTheme();
     }
 }

@@ -18,7 +18,8 @@ void Canopy(const Stretch& s, float nearX) {
 
 void CityGround(const Stretch& s) {
     Flagstones(s, 0xa4ac88, 0x4cc8b4);
-    Kerbs(s, 0xe0d4ac, kTerracotta);
+    Litter(s, 4, 0.14f, 0x8cac64);
+    Kerbs(s, 0xd8d0a8, Mix(0xd8d0a8, kMoss, 0.5f));
     Land(s, kKerbEdge, 0.04f, 0x84b850, 0x4c9c48);
 }
 
@@ -120,7 +121,7 @@ void JungleSide(const Stretch& s) {
 }
 
 void TombGround(const Stretch& s) {
-    Flagstones(s, 0x7c8068, Glow(0x2cb8ac));
+    Mosaic(s, 0x747c66, 0x84866c, Glow(0x2cb8ac));
     Kerbs(s, 0x9a9478, 0xc89c40);
     s.BothSides().Band(kKerbEdge, kTunnelEdge, 0.04f, Glow(0x22b4ac), Glow(0x14585c));
 }

@@ -11,12 +11,12 @@ void Stairs(const Model& m, float width, float run, float rise) {
     const Vec2 step{run / steps, rise / steps};
     for (int i = 0; i < steps; ++i) {
         const Vec3 foot{0, step.y * i, step.x * i};
-        m.Panel(foot + Vec3(0, step.y / 2, 0), {width, step.y}, Shade(kStone, i % 2 ? 1.12f : 0.95f));
+        m.Panel(foot + Vec3(0, step.y / 2, 0), {width, step.y}, Shade(kTerracotta, i % 2 ? 1.05f : 0.9f));
         m.Floor(foot + Vec3(0, step.y, step.x / 2), {width, step.x}, Shade(kStone, 1.15f));
     }
     m.MirrorX()
         .At(width / 2, 0, 0)
-        .SidePrism({{-0.25f, 0}, {run, 0}, {run, rise + 0.2f}, {-0.25f, 0.3f}}, 0.24f, kTerracotta);
+        .SidePrism({{-0.25f, 0}, {run, 0}, {run, rise + 0.2f}, {-0.25f, 0.3f}}, 0.24f, 0xe4d4a8);
 }
 
 /// A fan of feathers that spreads up from the pen.

@@ -12,7 +12,7 @@ constexpr Paint kLawn = 0x7cbf52;
 constexpr Paint kBrick = 0xc9ab8c;
 
 void StreetGround(const Stretch& s) {
-    Flagstones(s, 0xb3a6a0, 0xe8c98e);
+    Flagstones(s, 0xa8a2a8, 0xe8c98e);
     Kerbs(s, 0xe6dccd);
     Land(s, kKerbEdge, 0.1f, 0xd9b896, 0xb8987c);
 }
@@ -51,7 +51,7 @@ void StreetOverhead(const Stretch& s) {
 
 // The road runs along the top of a great wall, high over wooded hills.
 void WallGround(const Stretch& s) {
-    Flagstones(s, 0xbfae98, 0xe9dcc0);
+    Bricks(s, 0xbcab94, 0xe9dcc0);
     const Stretch both = s.BothSides();
     both.Sweep({{kRoadEdge, -0.03f}, {kRoadEdge + 0.15f, 0.12f}, {kRoadEdge + 0.15f, 0.6f}, {3.05f, 0.6f}}, kBrick);
     for (const Plot& plot : both.Every(2, 2.8f))
@@ -80,7 +80,8 @@ void WallSide(const Stretch& s) {
 }
 
 void GardenGround(const Stretch& s) {
-    Flagstones(s, 0xcdbfa4, 0x8cc060);
+    Flagstones(s, 0xc4bca4, 0x8cc060);
+    Litter(s, 1.6f, 0.07f, kBlossom);
     Kerbs(s, 0xa9aaa2);
     Land(s, kKerbEdge, 0.02f, kLawn, 0x5aa64c);
 }

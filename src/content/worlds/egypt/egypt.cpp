@@ -22,8 +22,8 @@ void Dunes(const Stretch& s, float nearX) {
 }
 
 void BazaarGround(const Stretch& s) {
-    Flagstones(s, 0xcfac7c, 0x5c88cc);
-    Kerbs(s, kLimewash, 0x4c78cc);
+    Bricks(s, 0xccaa7c, 0x5c88cc);
+    Kerbs(s, kLimewash);
     Land(s, kKerbEdge, 0.04f, kSand, kDune);
 }
 
@@ -83,7 +83,7 @@ void DesertSide(const Stretch& s) {
 
 // A causeway between two pools.
 void OasisGround(const Stretch& s) {
-    Flagstones(s, 0xd4b88c, 0x58c0b4);
+    Mosaic(s, 0xd0b488, 0xdcc49c, 0x58c0b4);
     Kerbs(s, kLimewash);
     const Stretch both = s.BothSides();
     both.Band(kKerbEdge, 3.1f, 0.04f, kGrass);
@@ -116,7 +116,7 @@ void OasisSide(const Stretch& s) {
 }
 
 void PassageGround(const Stretch& s) {
-    Flagstones(s, 0xa88458, 0xe8bc48);
+    Mosaic(s, 0xa07c54, 0xb08c5c, 0xe8bc48);
     Kerbs(s, kGold, kLapis);
     s.BothSides().Band(kKerbEdge, kTunnelEdge, 0.06f, 0xb88c58, 0x7c5434);
 }
