@@ -50,7 +50,8 @@ void Bricks(const Stretch& s, Paint brick, Paint inlay) {
                 // A course of three has a half brick at each end.
                 const float middle = bricks == 2 ? (i - 0.5f) / 2 : (i - 1) * 0.375f;
                 const float share = bricks == 3 && i != 1 ? 0.25f : 0.5f;
-                plot.m.Floor({lane + middle * kWidth, 0, 0}, Vec2(share * kWidth, plot.length) - kJoint, s.dice.Vary(brick, 0.04f));
+                plot.m.Floor({lane + middle * kWidth, 0, 0}, Vec2(share * kWidth, plot.length) - kJoint,
+                             s.dice.Vary(brick, 0.04f));
             }
         }
     }
@@ -90,7 +91,8 @@ void Trails(const Stretch& s, Paint earth, Paint between) {
         for (int i = 0; i < kLineCount; ++i) {
             const bool pinned = step == 0 || step == steps || i == 0 || i == kLineCount - 1;
             const float sway = pinned ? 0 : (i % 3 == 2 ? 0.35f : 0.06f);
-            row[i] = {kLines[i] + s.dice.Range(-sway, sway), 0, s.from + s.Length() * step / steps + s.dice.Range(-sway, sway)};
+            row[i] = {kLines[i] + s.dice.Range(-sway, sway), 0,
+                      s.from + s.Length() * step / steps + s.dice.Range(-sway, sway)};
         }
         for (int i = 1; step > 0 && i < kLineCount; ++i) {
             const auto paint = [&] { return i % 3 == 1 ? between : s.dice.Vary(earth, 0.025f); };
@@ -105,8 +107,10 @@ void Trails(const Stretch& s, Paint earth, Paint between) {
 void Litter(const Stretch& s, float spacing, float size, Paint paint) {
     for (const Model& drift : s.Scatter(spacing, -1.8f, 1.8f)) {
         for (const Model& around : drift.Ring(3)) {
-            const Model fleck = around.At(0, kMarkLift, size * 1.3f + s.dice.Range(0.0f, 0.25f)).Scaled(size * s.dice.Range(0.6f, 1.2f));
-            fleck.Face({{-1, 0, 0}, {-0.4f, 0, 0.8f}, {0.7f, 0, 0.6f}, {0.9f, 0, -0.4f}, {-0.1f, 0, -0.8f}}, s.dice.Vary(paint));
+            const Model fleck = around.At(0, kMarkLift / 2, size * 1.3f + s.dice.Range(0.0f, 0.25f))
+                                    .Scaled(size * s.dice.Range(0.6f, 1.2f));
+            fleck.Face({{-1, 0, 0}, {-0.4f, 0, 0.8f}, {0.7f, 0, 0.6f}, {0.9f, 0, -0.4f}, {-0.1f, 0, -0.8f}},
+                       s.dice.Vary(paint));
         }
     }
 }

@@ -36,6 +36,8 @@ MeshPtr Backdrop(const SkyLook& look) {
     for (const Model& turned : m.Ring(kPanels)) {
         look.skyline(turned.At(0, 0, kPanelDistance).Gradient(look.horizon, 9, kSkylineFoot), dice);
     }
+    const Model sun = m.Yaw(look.sunPlace.x).At(0, look.sunPlace.y, kPanelDistance).Pitch(-90);
+    sun.Disc(kZero, 1.9f, look.sun, look.sun, 24);
     constexpr int kClouds = 30;
     for (const Model& turned : m.Ring(kClouds)) {
         const bool high = dice.Chance(0.3f);
@@ -43,9 +45,6 @@ MeshPtr Backdrop(const SkyLook& look) {
         Cloud(cloud.Scaled(dice.Range(0.7f, 1.3f)).Gradient(Mix(look.cloud, look.middle, 0.45f), 1, 0), dice,
               look.cloud);
     }
-
-    const Model sun = m.Yaw(look.sunPlace.x).At(0, look.sunPlace.y, kPanelDistance).Pitch(-90);
-    sun.Disc(kZero, 1.9f, look.sun, look.sun, 24);
     sun.Disc(kZero, 6, Alpha(look.sun, 0.8f), Alpha(look.sun, 0), 16);
 
     const auto band = [&](Vec2 low, Paint lowPaint, Vec2 high, Paint highPaint) {

@@ -28,7 +28,8 @@ void DowntownGround(const Stretch& s) {
     Asphalt(s, kTarmac, kWhite);
     s.BothSides().Band(2.17f, 2.26f, kMarkLift, kTaxi);
     Kerbs(s, 0xe8e6e2);
-    for (const Plot& slab : s.BothSides().Every(2, 3.7f)) slab.m.Floor({0, 0.14f, 0}, {2, slab.length}, s.dice.Vary(0xc4c2c8));
+    for (const Plot& slab : s.BothSides().Every(2, 3.7f))
+        slab.m.Floor({0, 0.14f, 0}, {2, slab.length}, s.dice.Vary(0xc4c2c8));
     Land(s, 4.7f, 0.14f, 0xb8b6bc, 0xa4a4b0);
 }
 
@@ -127,8 +128,11 @@ void UnderpassSide(const Stretch& s) {
         if (index++ % 3 == 0) ArrowSign(pier.At(-0.3f, 2.2f, -0.35f), Vec2(0.95f), 0x3878d8);
     }
     s.With(s.m.Gradient(0x303a54, 4.5f, kHeadroom))
-        .Sweep({{kTunnelEdge, 0}, {kTunnelEdge, 4.7f}, {kTunnelEdge, kHeadroom}, {3, kTunnelHeight}, {0, kTunnelHeight}}, 0x74849c);
-    for (float y : {5.2f, 5.6f}) s.m.Smooth().Rod({3.75f, y, s.from}, {3.75f, y, s.to}, 0.11f, y < 5.5f ? kRed : kConcrete, 4);
+        .Sweep(
+            {{kTunnelEdge, 0}, {kTunnelEdge, 4.7f}, {kTunnelEdge, kHeadroom}, {3, kTunnelHeight}, {0, kTunnelHeight}},
+            0x74849c);
+    for (float y : {5.2f, 5.6f})
+        s.m.Smooth().Rod({3.75f, y, s.from}, {3.75f, y, s.to}, 0.11f, y < 5.5f ? kRed : kConcrete, 4);
 }
 
 void UnderpassOverhead(const Stretch& s) {
@@ -145,7 +149,8 @@ void UnderpassMouth(const Model& m) {
     for (int i = 0; i < 14; ++i) {
         m.Panel({0.6f * (i - 6.5f), kHeadroom + 0.25f, -0.72f}, {0.6f, 0.5f}, Glow(i % 2 ? kTaxi : 0x30343c, 0.6f));
     }
-    for (const Model& sign : m.At(0, kHeadroom + 1.4f, -0.7f).Row(3, {1.9f, 0, 0})) ArrowSign(sign, {1.6f, 1.3f}, kGreen);
+    for (const Model& sign : m.At(0, kHeadroom + 1.4f, -0.7f).Row(3, {1.9f, 0, 0}))
+        ArrowSign(sign, {1.6f, 1.3f}, kGreen);
 }
 
 void Skyline(const Model& m, Dice& dice) {

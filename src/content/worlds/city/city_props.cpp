@@ -10,7 +10,8 @@ namespace {
 constexpr float kStorey = 1.45f;
 
 void Pane(const Model& m, Vec2 size, Paint glass) {
-    m.Gradient(Glow(Mix(glass, kWhite, 0.55f), 0.7f), -size.y / 2, size.y).Panel({0, 0, -0.04f}, size, Glow(glass, 0.6f));
+    m.Gradient(Glow(Mix(glass, kWhite, 0.55f), 0.7f), -size.y / 2, size.y)
+        .Panel({0, 0, -0.04f}, size, Glow(glass, 0.6f));
 }
 
 void FramedWindow(const Model& m, Vec2 size, Paint glass) {
@@ -70,11 +71,14 @@ void Shop(const Plot& plot, Dice& dice) {
     m.Block({0, kShopFloor, 0}, {kDepth, height - kShopFloor, length}, dice.Pick({kBrick, kBrick, 0xe88c58, 0xf4dcb0}));
     for (float y : {kShopFloor, height}) m.Block({0, y, 0}, {kDepth + 0.35f, 0.2f, length + 0.35f}, kWhite);
     for (const auto& [wall, width] : Walls(m, kDepth, length)) {
-        FramedWindow(wall.At(0, 1.15f, -0.05f), {width - 0.8f, 1.2f}, 0xffdc88);
+        for (const Model& pane : wall.At(0, 1.15f, -0.05f).Row(3, {(width - 0.3f) / 3, 0, 0})) {
+            FramedWindow(pane, {width / 3 - 0.45f, 1.2f}, dice.Pick({0xffdc88, kGlass}));
+        }
         const int columns = static_cast<int>(width / 1.15f);
         for (const Model& column : wall.Row(columns, {width / columns, 0, 0})) {
             for (int i = 0; i < storeys; ++i) {
-                FramedWindow(column.At(0, kShopFloor + kStorey * (i + 0.65f), 0), {0.55f, 0.75f}, dice.Chance(0.2f) ? 0xffdc88 : kGlass);
+                FramedWindow(column.At(0, kShopFloor + kStorey * (i + 0.65f), 0), {0.55f, 0.75f},
+                             dice.Chance(0.2f) ? 0xffdc88 : kGlass);
             }
         }
     }
@@ -101,7 +105,8 @@ void GlassTower(const Plot& plot, Dice& dice) {
     for (const auto& [wall, width] : Walls(m, kDepth, length)) {
         for (const Model& column : wall.Row(3, {(width - 0.2f) / 3, 0, 0})) {
             for (int i = 0; i < storeys; ++i) {
-                Pane(column.At(0, kStorey * (i + 0.55f), 0), {(width - 0.2f) / 3 - 0.1f, kStorey - 0.18f}, dice.Vary(glass, 0.1f));
+                Pane(column.At(0, kStorey * (i + 0.55f), 0), {(width - 0.2f) / 3 - 0.1f, kStorey - 0.18f},
+                     dice.Vary(glass, 0.1f));
             }
         }
     }
@@ -121,7 +126,8 @@ void House(const Model& pen, Dice& dice) {
         wall.Panel({-width / 4, 0.7f, -0.04f}, {0.7f, 1.4f}, roof);
         FramedWindow(wall.At(width / 5, 1.1f, 0), {1, 0.7f}, kGlass);
         if (!twoStoreys) continue;
-        for (const Model& window : wall.At(0, 2.5f, 0).Row(2, {width / 2.2f, 0, 0})) FramedWindow(window, {0.6f, 0.7f}, kGlass);
+        for (const Model& window : wall.At(0, 2.5f, 0).Row(2, {width / 2.2f, 0, 0}))
+            FramedWindow(window, {0.6f, 0.7f}, kGlass);
     }
     FramedWindow(m.At(0, eaves + 0.45f, -kLength / 2).Roll(45), Vec2(0.3f), kGlass);
 }
@@ -171,7 +177,8 @@ void Fountain(const Model& m) {
     m.Disc({0, 0.34f, 0}, 1.46f, kSpray, kWater, 10);
     m.Lathe({{0.35f, 0.3f}, {0.18f, 1.1f}, {0.8f, 1.45f}, {0.15f, 1.45f}, {0.1f, 2}}, kWhite, 8);
     for (const Model& jet : m.Smooth().Gradient(kSpray, 0.8f, 2.6f).Ring(6)) {
-        jet.Tube({{0, 1.9f, 0}, {0, 2.6f, 0.25f}, {0, 2.65f, 0.6f}, {0, 1.9f, 1.05f}, {0, 0.3f, 1.25f}}, 0.09f, 0.05f, kWater, 3);
+        jet.Tube({{0, 1.9f, 0}, {0, 2.6f, 0.25f}, {0, 2.65f, 0.6f}, {0, 1.9f, 1.05f}, {0, 0.3f, 1.25f}}, 0.09f, 0.05f,
+                 kWater, 3);
     }
 }
 
@@ -213,7 +220,8 @@ void Flyover(const Model& m, Dice& dice) {
     m.Block({0, kHeadroom, 0}, {2 * kLandEdge, 0.9f, 3}, kConcrete);
     m.Panel({0, kHeadroom + 0.72f, -1.52f}, {2 * kLandEdge, 0.2f}, kTaxi);
     for (float x : {3.9f, 14.0f, 24.0f}) {
-        m.MirrorX().At(x, 0, 0).Prism({{-0.4f, 0}, {-0.4f, 6}, {-1.1f, kHeadroom}, {1.1f, kHeadroom}, {0.4f, 6}, {0.4f, 0}}, 1.2f, kConcrete);
+        m.MirrorX().At(x, 0, 0).Prism(
+            {{-0.4f, 0}, {-0.4f, 6}, {-1.1f, kHeadroom}, {1.1f, kHeadroom}, {0.4f, 6}, {0.4f, 0}}, 1.2f, kConcrete);
     }
     for (const Model& spot : m.At(dice.Range(-1.5f, 1.5f), kHeadroom + 0.8f, -0.8f).Row(3, {5, 0, 0})) {
         Van(spot, dice.Pick({kTaxi, kTaxi, kRed, 0x3878d8}));
@@ -228,7 +236,8 @@ void Gate(const Model& m) {
     FramedWindow(tower.At(0, 2.1f, -0.8f), {0.6f, 1.2f}, kGlass);
     for (float x : {-3.8f, 3.8f}) Clock(m.At(x, 5.1f, -1));
     for (float y : {0.1f, 1.2f}) m.Box({0, kHeadroom + y, -0.2f}, {6.2f, 0.18f, 0.3f}, kSteel);
-    for (const Model& sign : m.At(0, kHeadroom + 0.65f, -0.4f).Row(3, {1.9f, 0, 0})) ArrowSign(sign, {1.6f, 1.3f}, kGreen);
+    for (const Model& sign : m.At(0, kHeadroom + 0.65f, -0.4f).Row(3, {1.9f, 0, 0}))
+        ArrowSign(sign, {1.6f, 1.3f}, kGreen);
 }
 
 }  // namespace tandril::content::city

@@ -51,7 +51,7 @@ void BazaarOverhead(const Stretch& s) {
 }
 
 void DesertGround(const Stretch& s) {
-    Trails(s, 0xcc9c5c, 0xe8c484);
+    Trails(s, 0xc09c6c, 0xe8c484);
     Kerbs(s, 0xf4dcac);
     Land(s, kKerbEdge, 0.02f, kSand, kDune);
 }

@@ -25,7 +25,7 @@ void Tufts(const Stretch& s, float nearX, float farX) {
 }
 
 void TownGround(const Stretch& s) {
-    Trails(s, 0xc8905c, 0xe4b47c);
+    Trails(s, 0xa8846c, 0xe4b47c);
     Land(s, kRoadEdge, 0, 0xe4b47c, kDust);
 }
 
@@ -53,7 +53,7 @@ void TownOverhead(const Stretch& s) {
 }
 
 void CanyonGround(const Stretch& s) {
-    Trails(s, 0xc47c50, 0xe09c68);
+    Trails(s, 0x9c6c5c, 0xe09c68);
     Land(s, kRoadEdge, 0, 0xe09c68, 0xd88850);
     Railway(s, 4, 1.2f);
     Railway(s.With(s.m.Scaled({-1, 1, 1})), 4, 1.2f);
@@ -81,12 +81,13 @@ void CanyonSide(const Stretch& s) {
 }
 
 void RanchGround(const Stretch& s) {
-    Trails(s, 0xc89860, 0xb4b458);
+    Trails(s, 0xac906c, 0xb4b458);
     Land(s, kRoadEdge, 0, 0xb4b458, 0xccb45c);
 }
 
 void RanchSide(const Stretch& s) {
-    for (const Plot& plot : s.Every(2.5f, 3)) plot.m.Roll(s.dice.Range(-4.0f, 4.0f)).Block(kZero, {0.15f, 0.95f, 0.15f}, kTimber);
+    for (const Plot& plot : s.Every(2.5f, 3))
+        plot.m.Roll(s.dice.Range(-4.0f, 4.0f)).Block(kZero, {0.15f, 0.95f, 0.15f}, kTimber);
     for (float y : {0.3f, 0.65f}) s.Sweep({{2.92f, y}, {2.92f, y + 0.14f}, {3, y + 0.14f}}, Shade(kTimber, 1.2f));
 
     int index = s.variant * 3;
@@ -94,18 +95,20 @@ void RanchSide(const Stretch& s) {
         switch (index++ % 7) {
             case 0: Barn(plot.m.At(1.5f, 0, 0)); break;
             case 2:
-            case 5: Cow(plot.m.At(0.3f, 0, 0).Yaw(s.dice.Range(-25.0f, 5.0f)).Scaled(1.15f), s.dice.Pick({kCream, 0xb87040})); break;
+            case 5:
+                Cow(plot.m.At(0.3f, 0, 0).Yaw(s.dice.Range(-25.0f, 5.0f)).Scaled(1.15f),
+                    s.dice.Pick({kCream, 0xb87040}));
+                break;
             case 3: Windmill(plot.m); break;
             case 6:
                 plot.m.Smooth().Gradient(0xffe488, 0, 1.8f).Dome({0.4f, 0, 0}, {1.2f, 1.8f, 1.2f}, kStraw, 8);
                 break;
-            default:
-                Cactus(plot.m.At(-0.4f, 0, -1.2f).Scaled(1.15f), s.dice);
-                Cactus(plot.m.At(1.5f, 0, 1.5f), s.dice);
+            default: Cactus(plot.m.At(-0.4f, 0, -1.2f).Scaled(1.15f), s.dice); Cactus(plot.m.At(1.5f, 0, 1.5f), s.dice);
         }
     }
     Tufts(s, 2.6f, 4.2f);
-    for (const Model& spot : s.Scatter(10, 8.5f, 11)) Tree(spot.Scaled(1.3f), s.dice, s.dice.Pick({0x94b044, 0xe0a038}));
+    for (const Model& spot : s.Scatter(10, 8.5f, 11))
+        Tree(spot.Scaled(1.3f), s.dice, s.dice.Pick({0x94b044, 0xe0a038}));
 }
 
 void MineGround(const Stretch& s) {
@@ -116,8 +119,8 @@ void MineGround(const Stretch& s) {
 }
 
 void MineSide(const Stretch& s) {
-    s.Crags({{kTunnelEdge, -0.1f}, {4.5f, 1.8f}, {4.6f, 4}, {4.2f, 6.3f}, {3, 8.2f}, {-0.6f, kTunnelHeight + 0.3f}}, 0.4f,
-            {0x84543c, 0xa06844, 0x7c4c38, 0x58382f, 0x402a28});
+    s.Crags({{kTunnelEdge, -0.1f}, {4.5f, 1.8f}, {4.6f, 4}, {4.2f, 6.3f}, {3, 8.2f}, {-0.6f, kTunnelHeight + 0.3f}},
+            0.4f, {0x84543c, 0xa06844, 0x7c4c38, 0x58382f, 0x402a28});
     int index = s.variant;
     for (const Plot& plot : s.Every(5.7f, 3.85f)) {
         const Model prop = plot.m.At(0, 0, plot.length / 2 - 0.4f);
@@ -129,7 +132,9 @@ void MineSide(const Stretch& s) {
         const Model vein = plot.m.At(0.3f, s.dice.Range(0.3f, 2.2f), -0.8f);
         const Paint ore = Glow(index % 3 == 1 ? 0x5ce0f0 : kBrass, 0.7f);
         for (float lean : {15.0f, 50.0f, 90.0f}) {
-            vein.Roll(lean).Scaled(s.dice.Range(0.7f, 1.1f)).Lathe({{0.1f, -0.5f}, {0.17f, 0.6f}, {0, 0.9f}}, s.dice.Vary(ore, 0.1f), 4);
+            vein.Roll(lean)
+                .Scaled(s.dice.Range(0.7f, 1.1f))
+                .Lathe({{0.1f, -0.5f}, {0.17f, 0.6f}, {0, 0.9f}}, s.dice.Vary(ore, 0.1f), 4);
         }
         if (index++ % 4 == 0) MineCart(plot.m.At(-0.7f, 0.1f, 0), s.dice);
     }
@@ -137,7 +142,8 @@ void MineSide(const Stretch& s) {
 
 void MineOverhead(const Stretch& s) {
     for (const Plot& plot : s.Every(5.7f)) {
-        plot.m.At(0, kHeadroom + 0.35f, plot.length / 2 - 0.4f).Roll(s.dice.Range(-1.5f, 1.5f))
+        plot.m.At(0, kHeadroom + 0.35f, plot.length / 2 - 0.4f)
+            .Roll(s.dice.Range(-1.5f, 1.5f))
             .Box(kZero, {2 * kTunnelEdge + 0.4f, 0.55f, 0.55f}, kTimber);
     }
 }
@@ -145,7 +151,8 @@ void MineOverhead(const Stretch& s) {
 void MineMouth(const Model& m) {
     Dice dice(4);
     const Model side = m.MirrorX();
-    for (Vec3 rock : {Vec3(6.6f, 1.5f, 2.4f), Vec3(6.4f, 6, 2.2f), Vec3(4.5f, 10, 2.3f), Vec3(10.5f, 4, 3.5f), Vec3(9.5f, 10, 3.2f)}) {
+    for (Vec3 rock : {Vec3(6.6f, 1.5f, 2.4f), Vec3(6.4f, 6, 2.2f), Vec3(4.5f, 10, 2.3f), Vec3(10.5f, 4, 3.5f),
+                      Vec3(9.5f, 10, 3.2f)}) {
         side.Rock({rock.x, rock.y, 0}, {rock.z, rock.z * 1.1f, 1.5f}, dice.Vary(0xd07848, 0.08f), dice.Seed());
     }
     Gate(m.At(0, 0, -0.9f));
@@ -156,8 +163,15 @@ void Skyline(const Model& m, Dice& dice) {
         for (float x = start; x < kSkylineEdge; x += dice.Range(8.5f, 10.5f)) {
             const float top = dice.Range(1.5f, 5.0f), half = dice.Range(0.6f, 2.0f);
             Ridge(m.At(x, 0, 0),
-                  {{-half - 5, -5}, {-half - 0.7f, top - 3.6f}, {-half - 0.2f, top - 0.3f}, {-half, top}, {half * 0.4f, top},
-                   {half * 0.5f, top - 0.7f}, {half + 0.2f, top - 0.8f}, {half + 0.6f, top - 3.8f}, {half + 5, -5}},
+                  {{-half - 5, -5},
+                   {-half - 0.7f, top - 3.6f},
+                   {-half - 0.2f, top - 0.3f},
+                   {-half, top},
+                   {half * 0.4f, top},
+                   {half * 0.5f, top - 0.7f},
+                   {half + 0.2f, top - 0.8f},
+                   {half + 0.6f, top - 3.8f},
+                   {half + 5, -5}},
                   Paint(paint));
         }
     }

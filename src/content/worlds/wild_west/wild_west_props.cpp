@@ -11,7 +11,8 @@ void Boards(const Model& m, Dice& dice, Vec2 size, Paint paint) {
     const float board = size.y / count;
     for (int i = 0; i < count; ++i) {
         const Model strip = m.At(0, board * i, -0.02f);
-        strip.Gradient(Shade(paint, 0.86f), 0, board).Panel({0, board / 2, 0}, {size.x, board}, dice.Vary(Shade(paint, 1.05f), 0.03f));
+        strip.Gradient(Shade(paint, 0.86f), 0, board)
+            .Panel({0, board / 2, 0}, {size.x, board}, dice.Vary(Shade(paint, 1.05f), 0.03f));
     }
 }
 
@@ -23,20 +24,26 @@ void SashWindow(const Model& m) {
 
 void Star(const Model& m, float radius) {
     for (int point = 0; point < 5; ++point) {
-        m.Roll(72.0f * point).Scaled(radius).Face({kZero, {-0.26f, 0.35f, 0}, {0, 1, 0}, {0.26f, 0.35f, 0}}, Glow(kBrass, 0.7f));
+        m.Roll(72.0f * point)
+            .Scaled(radius)
+            .Face({kZero, {-0.26f, 0.35f, 0}, {0, 1, 0}, {0.26f, 0.35f, 0}}, Glow(kBrass, 0.7f));
     }
 }
 
-void Horseshoe(const Model& m, float radius) { m.Roll(25).Pitch(90).Torus(kZero, radius * 0.7f, radius * 0.2f, kCream, 7, 3, 230); }
+void Horseshoe(const Model& m, float radius) {
+    m.Roll(25).Pitch(90).Torus(kZero, radius * 0.7f, radius * 0.2f, kCream, 7, 3, 230);
+}
 
 void Wheel(const Model& m, float radius, Paint paint) {
     const Model upright = m.At(0, radius, 0).Roll(90);
     upright.Torus(kZero, radius - 0.05f, 0.07f, paint, 8, 3);
-    for (const Model& spoke : upright.Ring(3)) spoke.Sheet({{-0.04f, 0, -radius}, {-0.04f, 0, radius}, {0.04f, 0, radius}, {0.04f, 0, -radius}}, paint);
+    for (const Model& spoke : upright.Ring(3))
+        spoke.Sheet({{-0.04f, 0, -radius}, {-0.04f, 0, radius}, {0.04f, 0, radius}, {0.04f, 0, -radius}}, paint);
 }
 
 void LonghornSkull(const Model& m) {
-    m.Prism({{-0.42f, 0.35f}, {0.42f, 0.35f}, {0.4f, -0.05f}, {0.17f, -0.65f}, {-0.17f, -0.65f}, {-0.4f, -0.05f}}, 0.25f, kCream);
+    m.Prism({{-0.42f, 0.35f}, {0.42f, 0.35f}, {0.4f, -0.05f}, {0.17f, -0.65f}, {-0.17f, -0.65f}, {-0.4f, -0.05f}},
+            0.25f, kCream);
     m.MirrorX().Panel({0.2f, 0.03f, -0.15f}, {0.16f, 0.18f}, kIron);
     m.MirrorX().Tube({{0.35f, 0.22f, 0}, {0.9f, 0.2f, 0}, {1.3f, 0.42f, 0}, {1.4f, 0.85f, 0}}, 0.15f, 0.02f, kCream, 5);
 }
@@ -60,7 +67,8 @@ void FalseFront(const Plot& plot, Dice& dice) {
     const Model front = plot.m.At(kPorch, 0, 0);
 
     front.Block({kDepth / 2, 0, 0}, {kDepth, height, length}, paint);
-    front.At(kDepth / 2, height, 0).SidePrism({{-length / 2 - 0.2f, 0}, {0, 0.8f}, {length / 2 + 0.2f, 0}}, kDepth - 0.2f, kDarkTimber);
+    front.At(kDepth / 2, height, 0)
+        .SidePrism({{-length / 2 - 0.2f, 0}, {0, 0.8f}, {length / 2 + 0.2f, 0}}, kDepth - 0.2f, kDarkTimber);
     const Model gable = front.At(kDepth / 2, 0, -length / 2), facade = Roadward(front);
     Boards(gable, dice, {kDepth, height}, paint);
     Boards(facade, dice, {length, height}, paint);
@@ -79,7 +87,9 @@ void FalseFront(const Plot& plot, Dice& dice) {
 
     const Model porch = plot.m.At(kPorch / 2, 0, 0);
     porch.Block(kZero, {kPorch, 0.25f, length}, Shade(kTimber, 1.15f));
-    porch.At(0, kPorchHeight + 0.1f, 0).Roll(tall ? 0 : 14).Box(kZero, {kPorch + 0.3f, 0.14f, length + 0.2f}, kDarkTimber);
+    porch.At(0, kPorchHeight + 0.1f, 0)
+        .Roll(tall ? 0 : 14)
+        .Box(kZero, {kPorch + 0.3f, 0.14f, length + 0.2f}, kDarkTimber);
     for (const Model& post : plot.m.At(0.1f, 0, 0).Row(3, {0, 0, length / 2 - 0.1f})) {
         post.Block(kZero, {0.12f, kPorchHeight + (tall ? 0.85f : 0), 0.12f}, kCream);
     }
@@ -101,7 +111,8 @@ void WaterTower(const Model& m) {
 }
 
 void Barn(const Model& m) {
-    m.Prism({{-1.9f, 0}, {-1.9f, 2.3f}, {-1.25f, 3.5f}, {0, 4.2f}, {1.25f, 3.5f}, {1.9f, 2.3f}, {1.9f, 0}}, 4.4f, kBarnRed);
+    m.Prism({{-1.9f, 0}, {-1.9f, 2.3f}, {-1.25f, 3.5f}, {0, 4.2f}, {1.25f, 3.5f}, {1.9f, 2.3f}, {1.9f, 0}}, 4.4f,
+            kBarnRed);
     const Model half = m.MirrorX();
     half.Prism({{0, 4.15f}, {0, 4.42f}, {1.4f, 3.65f}, {2.2f, 2.15f}, {2, 2.05f}, {1.22f, 3.47f}}, 4.8f, kCream);
     const Model door = half.At(0, 1, -2.22f);
@@ -115,7 +126,9 @@ void Windmill(const Model& m) {
     Trestle(m, 0.75f, 0.12f, 4.6f, 0.12f, kDarkTimber);
     const Model hub = m.At(0, 4.7f, -0.35f);
     for (int blade = 0; blade < 12; ++blade) {
-        hub.Roll(30.0f * blade).Sheet({{-0.04f, 0.2f, 0}, {-0.2f, 1.2f, 0}, {0.2f, 1.2f, 0}, {0.04f, 0.2f, 0}}, blade % 3 ? kCream : kBarnRed);
+        hub.Roll(30.0f * blade)
+            .Sheet({{-0.04f, 0.2f, 0}, {-0.2f, 1.2f, 0}, {0.2f, 1.2f, 0}, {0.04f, 0.2f, 0}},
+                   blade % 3 ? kCream : kBarnRed);
     }
     hub.Box(kZero, {0.36f, 0.36f, 0.5f}, kIron);
 }
@@ -160,7 +173,8 @@ void Locomotive(const Model& m) {
     m.Taper({0, 0.12f, -1.9f}, {1.6f, 1.2f}, {1, 0.2f}, 0.6f, kBarnRed);
     for (const Model& axle : m.At(-0.8f, 0.1f, 0.3f).Row(3, {0, 0, 1.15f})) Wheel(axle, 0.5f, kBrass);
     for (int puff = 0; puff < 3; ++puff) {
-        m.Rock({0.15f * puff, 3.3f + 0.65f * puff, -0.8f + 0.7f * puff}, Vec3(0.35f + 0.17f * puff), Glow(kCream, 0.6f), puff);
+        m.Rock({0.15f * puff, 3.3f + 0.65f * puff, -0.8f + 0.7f * puff}, Vec3(0.35f + 0.17f * puff), Glow(kCream, 0.6f),
+               puff);
     }
 }
 
@@ -192,8 +206,10 @@ void Cactus(const Model& pen, Dice& dice) {
     m.Lathe({{0.24f, 0}, {0.29f, height - 0.3f}, {0.18f, height - 0.07f}, {0, height}}, green, 6);
     for (float side : {-1.0f, 1.0f}) {
         const float y = height * dice.Range(0.3f, 0.55f);
-        m.Tube({{0, y, 0}, {side * 0.5f, y + 0.03f, 0}, {side * 0.66f, y + 0.25f, 0}, {side * 0.68f, y + 0.8f, 0}}, 0.17f, 0.18f, green, 5);
-        m.At(side * 0.68f, y + 0.8f, 0).Lathe({{0.18f, 0}, {0, 0.16f}}, dice.Chance(0.3f) ? Glow(0xff6ca0, 0.5f) : green, 5);
+        m.Tube({{0, y, 0}, {side * 0.5f, y + 0.03f, 0}, {side * 0.66f, y + 0.25f, 0}, {side * 0.68f, y + 0.8f, 0}},
+               0.17f, 0.18f, green, 5);
+        m.At(side * 0.68f, y + 0.8f, 0)
+            .Lathe({{0.18f, 0}, {0, 0.16f}}, dice.Chance(0.3f) ? Glow(0xff6ca0, 0.5f) : green, 5);
     }
 }
 
@@ -210,7 +226,8 @@ void Cow(const Model& m, Paint hide) {
 
 void Mesa(const Model& m, Dice& dice, float radius, float height) {
     constexpr Paint kStrata[] = {0xd8824c, 0xc05c38, 0xe89c64, 0xc8643c, 0xdc7c48};
-    const Vec2 profile[] = {{1.5f, 0}, {1, 0.3f}, {0.92f, 0.55f}, {dice.Range(0.75f, 0.9f), 0.65f}, {0.8f, 0.88f}, {0.92f, 0.92f}};
+    const Vec2 profile[] = {{1.5f, 0},     {1, 0.3f},     {0.92f, 0.55f}, {dice.Range(0.75f, 0.9f), 0.65f},
+                            {0.8f, 0.88f}, {0.92f, 0.92f}};
     const Model rock = m.Scaled({radius, height, radius * dice.Range(1.0f, 1.3f)});
     for (int i = 0; i < 5; ++i) rock.Lathe({profile[i], profile[i + 1]}, kStrata[i], 7);
     rock.Lathe({profile[5], {0.85f, 1}, {0, 1}}, kStrata[2], 7);
