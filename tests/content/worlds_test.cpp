@@ -53,7 +53,7 @@ TEST_P(WorldTest, EveryTileHasGroundLeavesTheWayClearAndKeepsToItsBudget) {
         if (const auto at = FirstIntrusion(mesh))
             ADD_FAILURE() << "scenery at " << at->x << ", " << at->y << ", " << at->z;
         for (Vec3 above : {Vec3(-1.5f, 1, -kTileLength / 2), Vec3(1.5f, 1, kTileLength / 2)}) {
-            const RaycastHit hit = Physics::Raycast({above, kDown}, 5, OnlyLayers(Runner::WALKABLE_LAYER));
+            const RayHit hit = Physics::Raycast(above, kDown, 5, OnlyLayers(Runner::WALKABLE_LAYER));
             EXPECT_FLOAT_EQ(hit.distance, 1);
         }
         DestroyNow(&tile);

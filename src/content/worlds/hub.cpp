@@ -46,7 +46,8 @@ void Terrace(const Model& m) {
         portal.Block({0, 0.3f * step + 0.02f, 0}, {1.5f, size.y, size.z + 0.04f}, kViolet);
     }
     m.Disc({0, -0.3f, 2}, 16, Shade(kLawn, 1.08f), Shade(kLawn, 0.85f), 16);
-    m.Floor({0, -0.4f, 30}, {2 * kLandEdge, 2 * kLandEdge}, Shade(kLawn, 0.85f));
+    for (const Model& strip : m.At(0, -0.4f, 15).Row(5, {0, 0, 10}))
+        strip.Floor(kZero, {2 * kLandEdge, 10}, Shade(kLawn, 0.85f));
 }
 
 void Garden(const Model& m) {

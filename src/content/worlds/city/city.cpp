@@ -70,7 +70,7 @@ void SuburbSide(const Stretch& s) {
 }
 
 void SuburbOverhead(const Stretch& s) {
-    if (s.variant % 2 == 0) Flyover(s.m.At(0, 0, s.to - 1.6f), s.dice);
+    if (s.variant % 2 == 0) Flyover(s.m.At(0, 0, s.Middle()), s.dice);
 }
 
 void ParkGround(const Stretch& s) {
