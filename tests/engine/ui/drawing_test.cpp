@@ -1,4 +1,5 @@
 #include "engine/host/window.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -84,6 +85,23 @@ TEST_F(CanvasDrawing, ALetterIsCentredWithinItsOutline) {
         }
         EXPECT_THAT(bands, testing::ElementsAre(kRed, kGreen, kBlue));
     }
+}
+
+TEST_F(CanvasDrawing, AModelIsDrawnInItsTurnWithItsPartsInDepth) {
+    SceneObject& model = canvas.Object().AddChild("Model");
+    model.SetLocalPosition({0, 0, -150});
+    model.SetLocalScale(200);
+    for (const auto& [position, color] : {std::pair{kZero, Color::kRed}, {Vec3(0.5f, 0, 0.5f), Color::kGreen}}) {
+        auto& part = model.AddChild("Part").Add<MeshRenderer>();
+        part.Object().SetLocalPosition(position);
+        part.mesh = Mesh::Quad();
+        part.SetMaterial(Material::Create(Shader::Unlit, color));
+    }
+    AddPlain({}, {20, 20}, Color::kBlue);
+    Draw();
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(50, 0), kRed);
+    EXPECT_EQ(At(150, 0), kGreen);
 }
 
 TEST_F(CanvasDrawing, AFadeMultipliesTheColourAndStaysWhereItEnds) {
