@@ -2,12 +2,18 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
+#include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"
+#include "engine/services/services.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/interface.h"
 
 namespace tandril::Application {
 namespace {
@@ -22,19 +28,17 @@ bool hostHasFocus = true;
 bool gameHasFocus = true;
 bool gamePaused = false;
 
-void Save() {}
-
 void TellFocus(bool hasFocus) {
     if (std::exchange(gameHasFocus, hasFocus) == hasFocus) return;
     SceneGraph::Get().Broadcast([=](Component& component) { component.OnAppFocus(hasFocus); });
-    if (!hasFocus) Save();
+    if (!hasFocus) Preferences::Flush();
 }
 
 void TellPause(bool paused) {
     if (std::exchange(gamePaused, paused) == paused) return;
     Audio::SetSuspended(paused);
     SceneGraph::Get().Broadcast([=](Component& component) { component.OnAppPause(paused); });
-    if (paused) Save();
+    if (paused) Preferences::Flush();
 }
 
 // The focus goes before the pause and comes back after it.
@@ -45,9 +49,18 @@ void UpdateLifecycle() {
     if (suspensions > 0) TellPause(true);
 }
 
+void SendPointerDown() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !Input::MouseDown(0) || ui::Interface::IsOver(Input::MousePosition())) return;
+    const Ray ray = camera->ScreenPointToRay(Input::MousePosition());
+    if (const RayHit hit = Physics::Raycast(ray.origin, ray.direction)) hit.object->Send(&Component::OnPointerDown);
+}
+
 void RunGameFrame(float elapsed) {
     SceneGraph& graph = SceneGraph::Get();
     Time::BeginFrame(elapsed);
+    ui::Interface::Update();
+    SendPointerDown();
     Scenes::AdvanceLoading();
     graph.RunFirstFrames();
     graph.RunFrames();
@@ -64,8 +77,11 @@ void RunGameFrame(float elapsed) {
 
 void Step(float elapsed) {
     inFrame = true;
+    Services::Poll(elapsed);
     if (gamePaused) {
         Time::PassSuspended(elapsed);
+        // An advert that has suspended the game still takes touches.
+        ui::Interface::Update();
     } else {
         RunGameFrame(elapsed);
     }
@@ -118,6 +134,11 @@ void Frame(float elapsed) {
     Step(elapsed);
 }
 
+void Draw() {
+    Rendering::DrawScene(Screen::Width(), Screen::Height());
+    ui::Interface::Draw();
+}
+
 void SetFocus(bool hasFocus) {
     hostHasFocus = hasFocus;
     if (!hasFocus) InputFeed::ReleaseAll();
@@ -130,9 +151,10 @@ void RequestClose() {
 
 void Shutdown() {
     SceneGraph::Get().Broadcast([](Component& component) { component.OnAppQuit(); });
-    Save();
+    Preferences::Flush();
     SceneGraph::Get().DestroyAll();
     Audio::Close();
+    Services::Stop();
 }
 
 }  // namespace tandril::Application

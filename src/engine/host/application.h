@@ -30,9 +30,11 @@ bool IsSuspended();
 
 /// Lets `elapsed` seconds pass in one frame. Nothing is drawn.
 void Frame(float elapsed);
+/// Draws the present state into the window.
+void Draw();
 void SetFocus(bool hasFocus);
 void RequestClose();
-/// Runs the quit hooks, saves, and destroys the scene.
+/// Runs the quit hooks, saves, destroys the scene and stops the services.
 void Shutdown();
 
 }  // namespace tandril::Application

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace tandril::content {
+
+/// The game itself: the track, the runners, the economy and every screen.
+SceneDefinition MainScene();
+
+}  // namespace tandril::content

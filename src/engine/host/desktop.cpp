@@ -1,0 +1,113 @@
+#include "engine/host/desktop.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/host/application.h"
+#include "engine/host/screen.h"
+#include "engine/host/window.h"
+#include "engine/input/input.h"
+#include "engine/render/rendering.h"
+
+namespace tandril {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// Often enough for the network and for a signal, seldom enough to cost nothing.
+constexpr int kMinimisedFrameRate = 10;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// Spaces frames evenly and says how long each was.
+class FramePacer {
+public:
+    float WaitForNextFrame(int framesPerSecond) {
+        const Seconds period{1.0f / static_cast<float>(std::max(framesPerSecond, 1))};
+        // A late frame is not made up for by hurrying the next ones.
+        due_ = std::max(due_ + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+        std::this_thread::sleep_until(due_);
+        // Measured between the times that were due, so that the sleep's own jitter does not show as judder.
+        return Seconds(due_ - std::exchange(previous_, due_)).count();
+    }
+
+private:
+    Clock::time_point due_ = Clock::now();
+    Clock::time_point previous_ = due_;
+};
+
+void FeedMousePosition(const Window& window, int x, int y) {
+    glm::ivec2 points{1};
+    SDL_GetWindowSize(window.Handle(), &points.x, &points.y);
+    InputFeed::MoveMouse(Vec2(x, points.y - 1 - y) * Screen::Size() / Vec2(points));
+}
+
+int ButtonIndex(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+void HandleEvent(const Window& window, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Application::RequestClose(); break;
+        case SDL_MOUSEMOTION: FeedMousePosition(window, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEWHEEL: InputFeed::Scroll(event.wheel.preciseY); break;
+        case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            FeedMousePosition(window, event.button.x, event.button.y);
+            InputFeed::SetMouseButton(ButtonIndex(event.button.button), event.button.state == SDL_PRESSED);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const auto key = KeyFromName(SDL_GetKeyName(event.key.keysym.sym)); key && !event.key.repeat) {
+                InputFeed::SetKey(*key, event.key.state == SDL_PRESSED);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
+            break;
+        default: break;
+    }
+}
+
+void FollowScreenSaverSetting() {
+    if (Screen::NeverSleeps() != static_cast<bool>(SDL_IsScreenSaverEnabled())) return;
+    Screen::NeverSleeps() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace
+
+void RunOnDesktop(Window& window) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    Rendering::WarmUp();
+
+    FramePacer pacer;
+    bool minimised = false;
+    while (!Application::QuitRequested() && !interrupted) {
+        const float elapsed = pacer.WaitForNextFrame(minimised ? kMinimisedFrameRate : Application::TargetFrameRate());
+        for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(window, event);
+        if (minimised != window.IsMinimised()) {
+            minimised = !minimised;
+            minimised ? Application::Suspend() : Application::Resume();
+        }
+        Screen::Resize(window.Width(), window.Height());
+        FollowScreenSaverSetting();
+
+        Application::Frame(elapsed);
+        if (minimised) continue;
+        Application::Draw();
+        window.Present();
+    }
+}
+
+}  // namespace tandril
