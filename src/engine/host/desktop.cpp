@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio.h"
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
 #include "engine/host/window.h"
@@ -89,6 +90,7 @@ void FollowScreenSaverSetting() {
 
 void RunOnDesktop(Window& window) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+    Audio::Open(Audio::Output::Speakers);
     Rendering::WarmUp();
 
     FramePacer pacer;
