@@ -38,7 +38,6 @@ void TellPause(bool paused) {
     if (std::exchange(gamePaused, paused) == paused) return;
     Audio::SetSuspended(paused);
     SceneGraph::Get().Broadcast([=](Component& component) { component.OnAppPause(paused); });
-    Audio::SetSuspended(paused);
     if (paused) Preferences::Flush();
 }
 
