@@ -1,6 +1,7 @@
 #include "support/local_server.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -18,15 +19,29 @@ struct LocalServer::State {
     int port = 0;
 
     std::mutex lock;
-    std::map<std::string, std::pair<std::string, int>> answers;
+    std::condition_variable releasedChanged;
+    bool released = false;
+    std::map<std::string, Reply> replies;
     std::vector<std::string> requests;
+    std::map<std::string, int> counts;
+    httplib::Headers lastHeaders;
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock held(lock);
+        std::unique_lock held(lock);
         requests.push_back(request.method + " " + request.target + (request.body.empty() ? "" : " " + request.body));
-        const auto answer = answers.find(request.path);
-        response.status = answer == answers.end() ? 404 : answer->second.second;
-        if (answer != answers.end()) response.set_content(answer->second.first, "application/octet-stream");
+        ++counts[request.path];
+        lastHeaders = request.headers;
+        const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
+        if (reply.held) releasedChanged.wait(held, [this] { return released; });
+
+        response.status = reply.status;
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+        if (!reply.truncated) return response.set_content(reply.body, "application/octet-stream");
+        response.set_content_provider(reply.body.size(), "application/octet-stream",
+                                      [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size() / 2);
+                                          return false;
+                                      });
     }
 };
 
@@ -43,6 +58,7 @@ LocalServer::LocalServer() : state_(std::make_unique<State>()) {
 }
 
 LocalServer::~LocalServer() {
+    Release();
     state_->server.stop();
     state_->thread.join();
 }
@@ -52,8 +68,28 @@ std::string LocalServer::Url(const std::string& pathAndQuery) const {
 }
 
 void LocalServer::Answer(const std::string& path, std::string body, int status) {
+    Send(path, {std::move(body), status});
+}
+
+void LocalServer::Send(const std::string& path, Reply reply) {
     const std::scoped_lock held(state_->lock);
-    state_->answers[path] = {std::move(body), status};
+    state_->replies[path] = std::move(reply);
+}
+
+void LocalServer::Release() {
+    const std::scoped_lock held(state_->lock);
+    state_->released = true;
+    state_->releasedChanged.notify_all();
+}
+
+int LocalServer::Count(const std::string& path) const {
+    const std::scoped_lock held(state_->lock);
+    return state_->counts[path];
+}
+
+bool LocalServer::LastRequestHad(const std::string& header) const {
+    const std::scoped_lock held(state_->lock);
+    return state_->lastHeaders.contains(header);
 }
 
 std::vector<std::string> LocalServer::Requests() const {
@@ -61,12 +97,12 @@ std::vector<std::string> LocalServer::Requests() const {
     return state_->requests;
 }
 
-bool RunFramesUntil(const std::function<bool()>& condition) {
+bool RunFramesUntil(const std::function<bool()>& condition, float frameSeconds) {
     constexpr int kPatience = 60000;
     for (int frame = 0; frame < kPatience && !condition(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Http::Poll();
-        Application::Frame(0.001f);
+        Application::Frame(frameSeconds);
     }
     return condition();
 }
