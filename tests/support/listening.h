@@ -45,14 +45,14 @@ struct Recording {
     }
 };
 
-/// Runs frames for that long and records them. One more goes first, unrecorded, in which changes fade in.
+/// Runs frames for that long and records them. Two more go first, unrecorded, in which changes fade in.
 inline Recording Listen(float seconds) {
-    constexpr float kFrame = 0.02f;
+    constexpr float kFrame = 0.01f;
     Recording recording;
-    for (long frame = 0; frame <= std::lround(seconds / kFrame); ++frame) {
+    for (long frame = -2; frame < std::lround(seconds / kFrame); ++frame) {
         Application::Frame(kFrame);
         const std::vector<float> mix = Audio::Render(kFrame);
-        if (frame > 0) recording.stereo.insert(recording.stereo.end(), mix.begin(), mix.end());
+        if (frame >= 0) recording.stereo.insert(recording.stereo.end(), mix.begin(), mix.end());
     }
     return recording;
 }

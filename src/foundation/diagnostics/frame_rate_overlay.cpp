@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/math/color.h"
-#include "engine/math/geometry.h"
 #include "engine/render/color32.h"
 #include "engine/scene/time.h"
 #include "engine/storage/culture.h"

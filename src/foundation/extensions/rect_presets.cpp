@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include "engine/math/color.h"
-#include "engine/math/geometry.h"
 #include "engine/ui/rect_transform.h"
 
 namespace tandril::Moskel::Extensions::RectTransformExtensions {

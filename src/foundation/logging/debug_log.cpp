@@ -1,7 +1,5 @@
 #include "foundation/logging/debug_log.h"
 
-#include "engine/math/color.h"
-#include "engine/math/geometry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "foundation/logging/type_names.h"

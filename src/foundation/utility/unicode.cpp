@@ -1,7 +1,5 @@
 #include "foundation/utility/unicode.h"
 
-#include "engine/math/color.h"
-#include "engine/math/geometry.h"
 #include "engine/render/font.h"
 
 namespace tandril::Unicode {

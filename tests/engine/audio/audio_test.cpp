@@ -1,0 +1,127 @@
+#include "engine/audio/audio.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/storage/files.h"
+#include "support/listening.h"
+
+namespace tandril {
+namespace {
+
+class AudioTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Audio::Open(Audio::Output::Loopback)); }
+    void TearDown() override { Application::Shutdown(); }
+
+    SceneObject& object = SceneObject::Create("Speaker");
+    AudioSource& source = object.Add<AudioSource>();
+};
+
+TEST_F(AudioTest, PitchVolumeAndMuteAreHeard) {
+    source.SetClip(Tone(440, 1));
+    source.SetLoop(true);
+    source.Play();
+    const Recording plain = Listen(1.5f);
+    EXPECT_NEAR(plain.Hertz(), 440, 2);
+
+    source.SetPitch(1.5f);
+    source.SetVolume(0.5f);
+    const Recording changed = Listen(1);
+    EXPECT_NEAR(changed.Hertz(), 660, 2);
+    EXPECT_NEAR(changed.Peak() / plain.Peak(), 0.5f, 0.03f);
+
+    source.SetMute(true);
+    EXPECT_TRUE(Listen(0.1f).IsSilent());
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, PauseAndSuspensionHoldTheSoundWhereItIs) {
+    source.SetClip(Tone(440, 1));
+    source.Play();
+    Listen(0.5f);
+
+    source.Pause();
+    EXPECT_TRUE(Listen(2).IsSilent());
+    source.Play();
+    Application::Suspend();
+    EXPECT_TRUE(Listen(2).IsSilent());
+    Application::Resume();
+
+    EXPECT_NEAR(Listen(0.4f).Hertz(), 440, 5);
+    Listen(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(Listen(0.1f).IsSilent());
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndEndWithTheirObject) {
+    const AudioClipPtr tone = Tone(500, 2);
+    source.PlayOneShot(tone, 0.5f);
+    const float one = Listen(0.2f).Peak();
+    source.PlayOneShot(tone, 0.5f);
+    EXPECT_NEAR(Listen(0.2f).Peak() / one, 2, 0.05f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    DestroyNow(&object);
+    EXPECT_TRUE(Listen(0.1f).IsSilent());
+}
+
+TEST_F(AudioTest, ASoundInTheWorldComesFromItsSideAndStartsWhenShown) {
+    SceneObject::Create("Ears").Add<AudioListener>();
+    object.SetActive(false);
+    source.PlaceInWorld(40);
+    source.SetClip(Tone(440, 1));
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+
+    object.SetPosition({6, 0, 2});
+    object.SetActive(true);
+    const Recording near = Listen(0.1f);
+    EXPECT_GT(near.Peak(1), 2 * near.Peak(0));
+
+    object.SetPosition({0, 0, 25});
+    const Recording far = Listen(0.1f);
+    EXPECT_FALSE(far.IsSilent());
+    EXPECT_LT(far.Peak(), near.Peak() / 2);
+    object.SetPosition({0, 0, 41});
+    EXPECT_TRUE(Listen(0.1f).IsSilent());
+}
+
+TEST(AudioWithoutDevice, SourcesStillKeepTimeWhateverTheTimeScale) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    EXPECT_FALSE(Audio::Open(Audio::Output::Speakers));
+    EXPECT_THROW(Audio::Render(1), std::logic_error);
+
+    auto& source = SceneObject::Create("Speaker").Add<AudioSource>();
+    source.SetClip(Tone(440, 1));
+    source.SetPitch(2);
+    source.Play();
+    Time::SetScale(0);
+    for (int frame = 0; frame < 6; ++frame) Application::Frame(0.08f);
+    EXPECT_TRUE(source.IsPlaying());
+    Application::Frame(0.08f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioClipTest, LoadsPackagedSoundsAndRefusesDamagedOnes) {
+    const AudioClipPtr music = AudioClip::Load("sounds/main_music");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->Channels(), 2);
+    EXPECT_EQ(AudioClip::Load("sounds/main_music"), music);
+    EXPECT_FALSE(AudioClip::Load("sounds/unknown"));
+
+    const std::string wav = Files::Read(Resources::Folder() / "sounds/coin.wav").value();
+    EXPECT_TRUE(AudioClip::DecodeWav("whole", wav));
+    for (std::size_t length : {0, 11, 30, 44, 100}) EXPECT_FALSE(AudioClip::DecodeWav("cut", wav.substr(0, length)));
+    constexpr std::size_t kChannelsField = 22;
+    EXPECT_FALSE(AudioClip::DecodeWav("no channels", std::string(wav).replace(kChannelsField, 1, 1, '\0')));
+}
+
+}  // namespace
+}  // namespace tandril
