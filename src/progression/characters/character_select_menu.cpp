@@ -9,6 +9,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/host/screen.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/services/analytics.h"
@@ -38,7 +39,6 @@
 namespace tandril {
 namespace {
 
-constexpr int kInterfaceLayer = 5;
 constexpr float kModelDepth = -50;
 constexpr int kIdleClips = 5;
 constexpr Vec2 kEquipAlone{0, 180};
