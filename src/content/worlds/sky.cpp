@@ -8,9 +8,10 @@
 namespace tandril::content {
 namespace {
 
-/// The track may end 60 units ahead of the hero, and the camera is behind the hero.
+/// The track may end 60 units ahead of the hero. The camera is 4 behind that, but it looks down, which brings the tops
+/// of tall things nearer in depth.
 constexpr float kFogStart = 24;
-constexpr float kFogEnd = 62;
+constexpr float kFogEnd = 59;
 
 /// At this distance a unit is a degree.
 constexpr float kPanelDistance = kRadToDeg;

@@ -126,15 +126,18 @@ void WarmUp() {
 
     Viewpoint view;
     view.toClip[2].w = 1;
-    state.list.Begin(view, air);
-    for (const MaterialPtr& material : materials) {
-        state.list.AddMesh(*plain, *material, Mat4(1));
-        state.list.AddMesh(*Mesh::Quad(), *material, Mat4(1));
+    // Particles alone, as in the canvas, are drawn without the depth test.
+    for (bool withMeshes : {true, false}) {
+        state.list.Begin(view, air);
+        for (const MaterialPtr& material : std::span(materials).first(withMeshes ? materials.size() : 0)) {
+            state.list.AddMesh(*plain, *material, Mat4(1));
+            state.list.AddMesh(*Mesh::Quad(), *material, Mat4(1));
+        }
+        state.list.BeginQuads(ParticleAtlas::Picture(), kZero);
+        state.list.AddQuad({kUp, kUp + kRight, kRight, kZero}, {}, Color::kWhite);
+        Clear(Color::kClear);
+        state.painter.Paint(state.list);
     }
-    state.list.BeginQuads(ParticleAtlas::Picture(), kZero);
-    state.list.AddQuad({kUp, kUp + kRight, kRight, kZero}, {}, Color::kWhite);
-    Clear(Color::kClear);
-    state.painter.Paint(state.list);
     glFinish();
 }
 
