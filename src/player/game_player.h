@@ -94,7 +94,7 @@ public:
     Ref<ZOZCharaceBikeManager> CharacterBikeManager;
     Ref<RateMeMenu> RateMe;
     TemplatePtr ShadowPrefab, HillSpeedParticlesObject;
-    Ref<ParticleSystem> SmokeParticles, feetCloudParticle, speedLineParticles;
+    Ref<ParticleSystem> SmokeParticles, feetCloudParticle, speedLineParticles, landingParticles;
     // These play by being shown.
     Ref<SceneObject> CoinParticles, DeathParticles, PunchParticles, PowerupParticles, GrindSparkParticles;
     Ref<SceneObject> PunchThroughLightning, TunnelBoostExplosion, StarExplosion;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/autopilot.h"
 #include "drive/game_state.h"
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
@@ -28,12 +29,15 @@ bool IsAskedWhetherToQuit() {
 
 }  // namespace
 
-Driver::Driver(int framesPerSecond, std::uint64_t seed) : frameTime_(1.0f / static_cast<float>(framesPerSecond)), monkey_(seed) {}
+Driver::Driver(int framesPerSecond, std::uint64_t seed)
+    : frameTime_(1.0f / static_cast<float>(framesPerSecond)), monkey_(seed) {}
 
 Driver::~Driver() = default;
 
 void Driver::Frame() {
-    if (!Application::QuitRequested()) Application::Frame(frameTime_);
+    if (Application::QuitRequested()) return;
+    if (autopilot_ && !Application::IsSuspended()) autopilot_->BeforeFrame();
+    Application::Frame(frameTime_);
 }
 
 void Driver::Wait(float seconds) {
@@ -51,7 +55,8 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Driver::WaitForScreen(std::string_view className, float seconds) {
     if (WaitUntil([&] { return IsScreenShowing(className); }, seconds)) return;
-    throw std::runtime_error(fmt::format("{} did not show within {} s; showing: [{}]", className, seconds, fmt::join(ShowingScreens(), ", ")));
+    throw std::runtime_error(fmt::format("{} did not show within {} s; showing: [{}]", className, seconds,
+                                         fmt::join(ShowingScreens(), ", ")));
 }
 
 void Driver::Press(std::string_view control) {
@@ -99,7 +104,9 @@ void Driver::SetInBackground(bool inBackground) {
     inBackground ? Application::Suspend() : Application::Resume();
 }
 
-void Driver::SetAutopilot(bool) {}
+void Driver::SetAutopilot(bool on) {
+    autopilot_ = on ? std::make_unique<Autopilot>() : nullptr;
+}
 
 void Driver::Monkey(int steps) {
     for (int step = 0; step < steps; ++step) MonkeyStep();
@@ -133,7 +140,9 @@ void Driver::MonkeyStep() {
 }
 
 void Driver::Draw() {
-    if (!window_) window_ = std::make_unique<Window>(Window::Options{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
+    if (!window_)
+        window_ = std::make_unique<Window>(
+            Window::Options{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
     Application::Draw();
 }
 

@@ -12,6 +12,7 @@
 
 namespace tandril {
 
+class Autopilot;
 class Window;
 
 /// Hosts the launched program without a window or a clock: frames have a fixed length, input comes from a script, and
@@ -50,6 +51,7 @@ private:
     float frameTime_;
     RandomStream monkey_;
     bool inBackground_ = false;
+    std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<Window> window_;
 };
 

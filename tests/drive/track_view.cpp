@@ -99,7 +99,7 @@ TrackView::TrackView(float heroZ) : heroZ_(heroZ) {
             .steersRider = IsIn(GamePlayer::m_GrindCurveCheckCollisionMask, *collider),
         };
         const bool isRoad = solid.kind == Kind::Floor && solid.bounds.max.y < 0.01f;
-        if (isRoad || solid.kind == Kind::Marker) continue;
+        if (isRoad) continue;
         PredictMovement(solid);
         if (solid.bounds.min.z - solid.travel < heroZ + kSight) solids_.push_back(solid);
     }
@@ -169,6 +169,7 @@ bool TrackView::Step(Ghost& ghost) const {
 TrackView::Ground TrackView::GroundBelow(Vec3 feet) const {
     Ground ground;
     for (const Solid& solid : solids_) {
+        if (solid.kind == Kind::Marker) continue;
         const Vec3 origin = feet + kUp * Runner::RAY_HEIGHT - solid.ShiftAt(feet.z);
         const Bounds& box = solid.bounds;
         if (!Within(origin.z, box.min.z, box.max.z) || !Within(origin.x, box.min.x, box.max.x)) continue;

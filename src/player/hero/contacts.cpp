@@ -220,6 +220,7 @@ void GamePlayer::OnJumpLanded(const SceneObject& rayTran) {
         TakeHit(nullptr);
     } else if (alive && canJumpLand) {
         GameAudioController::PlayLand(timeInAir);
+        if (landingParticles) landingParticles->Play();
     }
     canJumpLand = false;
     timeInAir = 0;

@@ -102,6 +102,9 @@ void GamePlayer::PlaceEffects() {
     TunnelBoostExplosion->SetPosition(feet + Vec3{0, 1.5f, 1.5f});
     StumbleParticles->SetPosition(chest + kForward);
     CoinParticles->SetPosition(chest);
+    for (ParticleSystem* dust : {feetCloudParticle.Get(), landingParticles.Get()}) {
+        if (dust) dust->Object().SetPosition(feet);
+    }
 }
 
 void GamePlayer::UpdatePlayer() {
