@@ -91,6 +91,7 @@ void FollowScreenSaverSetting() {
 void RunOnDesktop(Window& window) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
     Audio::Open(Audio::Output::Speakers);
+    if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     Rendering::WarmUp();
 
     FramePacer pacer;
