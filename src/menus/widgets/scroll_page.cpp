@@ -18,7 +18,14 @@ constexpr float kTouchReach = 100;
 constexpr float kFarthestItem = 999999;
 constexpr float kListPitch = -135;
 
-const Camera& ViewCamera() { return *csDrossel::Instance->mainCamera; }
+// The frame of a release seldom has any movement, and would rob a fling of its speed.
+bool IsDown(const Touch& touch) {
+    return !touch.fromKeyboard && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+}
+
+const Camera& ViewCamera() {
+    return *csDrossel::Instance->mainCamera;
+}
 
 std::vector<RayHit> HitsThrough(Vec2 screenPosition) {
     const Ray ray = ViewCamera().ScreenPointToRay(screenPosition);
@@ -27,7 +34,9 @@ std::vector<RayHit> HitsThrough(Vec2 screenPosition) {
 
 }  // namespace
 
-void BVScrollPage::OnEnabled() { onEnableTime = static_cast<float>(Time::Now()); }
+void BVScrollPage::OnEnabled() {
+    onEnableTime = static_cast<float>(Time::Now());
+}
 
 void BVScrollPage::Start() {
     if (std::exchange(hasStarted, true) || selectableObjects.empty()) return;
@@ -42,7 +51,7 @@ void BVScrollPage::Start() {
 void BVScrollPage::OnFrame() {
     if (!EnableScroll || selectableObjects.empty() || Time::Now() - onEnableTime < kDeafSeconds) return;
 
-    if (const auto touches = Input::Touches(); !touches.empty() && !touches.front().fromKeyboard) {
+    if (const auto touches = Input::Touches(); !touches.empty() && IsDown(touches.front())) {
         TouchUpdateAtPosition(touches.front().position);
     } else if (touchActive) {
         TouchUp();
@@ -55,7 +64,8 @@ void BVScrollPage::OnFrame() {
     }
 
     const int closest = FindClosestObjectIndex();
-    if (std::exchange(previousClosestObj, closest) != closest) NearestObjectChanged(selectableObjects[closest], closest);
+    if (std::exchange(previousClosestObj, closest) != closest)
+        NearestObjectChanged(selectableObjects[closest], closest);
 }
 
 void BVScrollPage::MoveToIndex(int index, bool animated) {
@@ -135,7 +145,9 @@ void BVScrollPage::StepFling() {
     if (std::abs(lastSwipeSpeed) <= speedBeforeSnap || pastEnd) EndAutoScroll();
 }
 
-void BVScrollPage::EndAutoScroll() { MoveToIndex(FindClosestObjectIndex(), true); }
+void BVScrollPage::EndAutoScroll() {
+    MoveToIndex(FindClosestObjectIndex(), true);
+}
 
 void BVScrollPage::StepSnap() {
     animateTimePlayed += Time::Delta();
@@ -143,14 +155,18 @@ void BVScrollPage::StepSnap() {
     SetStripX(t <= 1 ? Lerp(animationOriginXPosition, targetXPosition, std::sin(t * kPi / 2)) : targetXPosition);
 }
 
-float BVScrollPage::StripX() const { return Object().LocalPosition().x; }
+float BVScrollPage::StripX() const {
+    return Object().LocalPosition().x;
+}
 
 void BVScrollPage::SetStripX(float x) {
     const Vec3 position = Object().LocalPosition();
     Object().SetLocalPosition({x, position.y, position.z});
 }
 
-float BVScrollPage::StripXFor(int index) const { return -selectableObjects.at(index)->LocalPosition().x; }
+float BVScrollPage::StripXFor(int index) const {
+    return -selectableObjects.at(index)->LocalPosition().x;
+}
 
 void AdvancedScrollView::EndDragging() {
     IndexSelected = static_cast<int>(std::nearbyint(Content->LocalPosition().x / kListPitch));

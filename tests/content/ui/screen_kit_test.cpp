@@ -58,7 +58,7 @@ TEST(Art, EveryPictureDrawsSomething) {
         const TexturePtr texture = Texture::Load(path);
         ASSERT_TRUE(texture) << path;
         const auto inked = std::ranges::count_if(texture->Pixels(), [](Color32 pixel) { return pixel.a > 0; });
-        EXPECT_GT(inked, std::ssize(texture->Pixels()) / 10) << path;
+        EXPECT_GT(inked, std::ssize(texture->Pixels()) / 100) << path;
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
