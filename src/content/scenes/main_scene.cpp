@@ -24,6 +24,7 @@ void BuildMainScene() {
     const InterfaceParts interface = BuildInterface(characters);
     // Input after the run controller: a swipe acts on the state that the frame leaves behind.
     BuildRunners(runController, interface.ratingPrompt);
+    // After the interface: the options screen sets the music's volume in its first frame, and a saved mute must win.
     AddSound(Camera::Main()->Object());
     SceneObject::Create("Notifications").Add<NotificationsManager>();
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kVoiceCount = 96;
 /// Clips are made with room to spare, so the mix is raised; the output limiter catches the rare pile-up.
-constexpr float kMasterGain = 2;
+constexpr float kMasterGain = 1.6f;
 /// Where the speakers of a stereo pair stand, either side of straight ahead.
 constexpr float kFullPanRadians = 0.52f;
 
