@@ -17,16 +17,37 @@ namespace {
 
 constexpr float kFooterY = 68;
 
+// Shifts the stage that it sits on so that the podium stands clear of the name below it and the top bar above it,
+// wherever the screen's shape has put the model.
+class StageFit : public Component {
+public:
+    explicit StageFit(SceneObject& podium) : podium_(podium) {}
+
+    void OnLateFrame() override {
+        constexpr float kLowestFeet = 430;
+        constexpr float kShareOfExtraHeight = 0.45f;
+        auto& stage = ui::RectTransform::Of(Object());
+        const float height = stage.Size().y;
+        const float feet = kLowestFeet + (height - kCanvasSize.y) * kShareOfExtraHeight - height / 2;
+        stage.SetAnchoredPosition({0, feet - podium_->LocalPosition().y * Object().LocalScale().y});
+    }
+
+private:
+    Ref<SceneObject> podium_;
+};
+
 // The screen moves the podium to the feet of the model, and the light and the arrows go with it.
 void AddStage(MenuCharacterSelect& menu, Parent body) {
     SceneObject& stage = AddGroup(body, "CharactersBackground");
     menu.CharactersBackground = stage;
     SceneObject& podium = AddGroup(stage, "podium", At(0, 0).Size(1));
     menu.podium = podium;
+    stage.SetLocalScale(0.9f);
+    stage.Add<StageFit>(podium);
     AddRays(podium, "Rays", At(0, 200).Size(760), Palette::White.WithAlpha(0.6f));
     AddIcon(podium, "Base", ArtName{"rewards/podium"}, At(0, -21).Size(400, 130));
-    menu.ScrollLeft = AddRoundButton(podium, "ScrollLeft", Role::Accent, Icon::ArrowLeft, At(-258, 190).Size(96));
-    menu.ScrollRight = AddRoundButton(podium, "ScrollRight", Role::Accent, Icon::ArrowRight, At(258, 190).Size(96));
+    menu.ScrollLeft = AddRoundButton(podium, "ScrollLeft", Role::Accent, Icon::ArrowLeft, At(-284, 190).Size(104));
+    menu.ScrollRight = AddRoundButton(podium, "ScrollRight", Role::Accent, Icon::ArrowRight, At(284, 190).Size(104));
 
     // The screen hangs this on the model, at a fraction of the model's scale.
     SceneObject& sparkles = menu.Object().AddChild("particle");

@@ -66,11 +66,12 @@ void AddGemFlights(MenuChests& menu, Parent body, ui::Image& chest) {
     menu.gemSprites = {Icon::GemRed, Icon::GemPurple, Icon::GemGreen, Icon::GemBlue};
     constexpr int kSlots = 4;
     for (int slot = 0; slot < kSlots; ++slot) {
-        SceneObject& start = AddGroup(body, "GemStart", InRow(At(0, kChestY + 90), slot, kSlots, 110).Size(1));
+        SceneObject& start = AddGroup(body, "GemStart", InRow(At(0, kChestY + 150), slot, kSlots, 125).Size(1));
         auto style = BuildRewardFlight(body, "Gem", menu.gemSprites[slot], start, *menu.gemMachineBtn);
         style.startSize = Vec2(1.3f);
+        style.particleSystemStartSize = Vec2(170);
         style.speed = 1.0f + 0.15f * static_cast<float>(slot);
-        style.curveStrength = -320;
+        style.curveStrength = -200;
         menu.rewards.push_back(style);
     }
     RewardCollection& last = *menu.rewards.back().rewardAnimationObject;

@@ -49,10 +49,10 @@ void AddCalendar(MenuDailyLogin& menu, Parent body) {
 void AddClaimPanel(MenuDailyLogin& menu, Parent body, TopBarManager& topBar) {
     SceneObject& claim = AddGroup(body, "claimPanel");
     menu.claimPanel = claim;
+    AddRibbon(claim, "ClaimTitle", "TODAY'S REWARD", At(0, 400));
     SceneObject& centre = AddGroup(claim, "Reward", At(0, 90).Size(1));
     AddImage(centre, "Glow", Art::Glow, At(0, 0).Size(560), Palette::White.WithAlpha(0.7f));
-    menu.starBurst = AddImage(centre, "starBurst", Art::Rays, At(0, 0).Size(680), Palette::Gold).Object();
-    AddRibbon(claim, "ClaimTitle", "TODAY'S REWARD", At(0, 380));
+    menu.starBurst = AddImage(centre, "starBurst", Art::Rays, At(0, 0).Size(600), Palette::Gold).Object();
     menu.rewardAmount = AddLabel(claim, "rewardAmount", "", Text::Huge, At(0, -120), Palette::Gold);
     menu.doubleButton = AddVideoButton(claim, "doubleButton", "DOUBLE IT", At(0, -270).Size(400, 108));
     menu.collectButton = AddButton(claim, "collectButton", Role::Main, "COLLECT", At(0, -395).Size(400, 108));
@@ -72,6 +72,8 @@ MenuDailyLogin& BuildDailyLoginScreen(SceneObject& parent, TopBarManager& topBar
     auto& menu = root.Add<MenuDailyLogin>();
     menu.Panel = panel;
     menu.TopBar = topBar;
+    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
+    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
     menu.dailyLoginRewards = DailyRewards();
     AddCalendar(menu, body);
     AddClaimPanel(menu, body, topBar);

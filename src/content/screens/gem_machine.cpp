@@ -87,7 +87,8 @@ void AddGauges(MenuGemMachine& menu, Parent machine) {
         fill.fillMethod = ui::FillMethod::Vertical;
         fill.borderScale = 0.8f;
         *fills[i] = fill;
-        AddIcon(tube, "Gem", kGems[i].picture, At(0, 0).Size(58));
+        AddImage(tube, "Halo", Art::Disc, At(0, 0).Size(58), Palette::White.WithAlpha(0.75f));
+        AddIcon(tube, "Gem", kGems[i].picture, At(0, 0).Size(50));
         *labels[i] = AddLabel(tube, names[i] + "GemQty", "0/1", Text::Body, Bottom(0, -24).Size(82, 38));
     }
 }
@@ -123,8 +124,9 @@ void AddButtons(MenuGemMachine& menu, Parent body) {
     const Place action = At(0, -408).Size(380, 104);
     menu.upgradeBtn = AddButton(body, "upgradeBtn", Role::Main, "UPGRADE", action, Icon::Bolt);
     menu.adBtn = AddVideoButton(body, "adBtn", "FREE GEM", action);
-    menu.adGemImg = AddIcon(*menu.adBtn, "adGemImg", Icon::GemRed, TopRight(-8, -16).Size(76));
-    Animate(*menu.adGemImg, Motion::Pulse);
+    ui::Image& badge = AddPanel(*menu.adBtn, "Badge", Surface::Card, Right(22, 4).Size(84));
+    menu.adGemImg = AddIcon(badge, "adGemImg", Icon::GemRed, At(0, 3).Size(64));
+    Animate(badge, Motion::Pulse);
     menu.buttonTap = AddTapHint(body, "buttonTap", At(140, -420));
 
     menu.skipBtn = AddButton(body, "skipBtn", Role::Buy, "", At(0, -510).Size(280, 78));
@@ -155,6 +157,8 @@ MenuGemMachine& BuildGemMachineScreen(SceneObject& parent, TopBarManager& topBar
     auto& menu = root.Add<MenuGemMachine>();
     menu.Panel = panel;
     menu.TopBar = topBar;
+    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
+    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
     menu.disableMainCamera = true;
     menu.redGem = kGems[0].picture;
     menu.yellowGem = kGems[1].picture;

@@ -48,10 +48,10 @@ void AddWheel(TandrilHeroWheel& menu, Parent wheel) {
 }
 
 void AddHero(TandrilHeroWheel& menu, Parent body) {
-    SceneObject& stand = AddGroup(body, "Hero", At(228, -500).Size(1));
-    AddIcon(stand, "Podium", ArtName{"rewards/podium"}, At(0, -9).Size(160, 52));
+    SceneObject& stand = AddGroup(body, "Hero", At(226, -520).Size(1));
+    AddIcon(stand, "Podium", ArtName{"rewards/podium"}, At(0, -9).Size(140, 46));
     SceneObject& hero = Instantiate(CharacterModel(CharacterIds::kStarter), &stand);
-    hero.SetLocalScale(150);
+    hero.SetLocalScale(128);
     hero.SetLocalEulerAngles({0, 200, 0});
     hero.SetLayerOfTree(kInterfaceLayer);
     menu.tandrilAnim = hero.Get<ClipPlayer>();
@@ -64,6 +64,8 @@ TandrilHeroWheel& BuildPrizeWheelScreen(SceneObject& parent, TopBarManager& topB
     auto& menu = root.Add<TandrilHeroWheel>();
     menu.Panel = panel;
     menu.TopBar = topBar;
+    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
+    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
     menu.disableMainCamera = true;
     menu.chestSprite = Icon::ChestClosed;
     menu.jackpotSprite = Icon::Jackpot;

@@ -71,6 +71,8 @@ MenuShop& BuildShopScreen(SceneObject& parent, TopBarManager& topBar) {
     auto& menu = root.Add<MenuShop>();
     menu.Panel = panel;
     menu.TopBar = topBar;
+    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
+    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
     menu.ShouldShowSettings = true;
     menu.disableMainCamera = true;
 
