@@ -129,9 +129,8 @@ std::string SafeName(std::string_view text) {
 
 FolderLock::FolderLock(const fs::path& folder) {
     // The system lets go of such a lock when the process ends, however it ends.
-    const fs::path path = folder / ".lock";
-    Descriptor file(path, O_RDWR | O_CREAT);
-    if (!file.IsOpen()) Fail(path);
+    Descriptor file(folder, O_RDONLY | O_DIRECTORY);
+    if (!file.IsOpen()) Fail(folder);
     if (flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("Another copy of the game is already using " + folder.string());
     }

@@ -83,7 +83,9 @@ HLObstacleDefinition ReadObstacle(const JsonNode& node) {
     return obstacle;
 }
 
-TilePtr ReadTile(const JsonNode& node) {
+}  // namespace
+
+TilePtr BVTileLoader::ReadTile(const JsonNode& node) {
     auto tile = std::make_shared<BVTile>();
     tile->Name = node["Name"].Text();
     tile->Type = BVTileLoader::GetTileTypeFromName(node["Type"].Text());
@@ -93,8 +95,6 @@ TilePtr ReadTile(const JsonNode& node) {
     tile->Obstacles = ReadAll(node["Obstacles"], ReadObstacle);
     return tile;
 }
-
-}  // namespace
 
 void BVTileLoader::OnCreated() {
     m_Instance = this;

@@ -9,6 +9,8 @@
 
 namespace tandril {
 
+class JsonNode;
+
 // Reads the tiles document into the definitions that cells are built from. The main scene has one, and the table lives
 // as long as it does.
 class BVTileLoader : public Component {
@@ -20,6 +22,8 @@ public:
     // Throws at the first fault, naming the document and the tile; the tiles before it stay in the table.
     static void Load(std::string_view name);
     static const TileTable* tileList();
+    // One tile object; it touches nothing else, and throws at a fault.
+    static TilePtr ReadTile(const JsonNode& node);
 
     // Each throws for a text that is not a member's name.
     static enCellType GetTileTypeFromName(std::string_view name);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tandril {
+
+/// Serves the level documents of a folder over HTTP, on threads of its own, for as long as it lives. The editor owns
+/// one when no other server is set, and so does the program tandril-level-server.
+class LevelServer {
+public:
+    struct Options {
+        std::filesystem::path levelsFolder;
+        /// Every request must carry it.
+        std::string token;
+        std::string bindAddress = "127.0.0.1";
+        /// 0 takes any that is free.
+        int port = 0;
+    };
+
+    /// Throws, with a line for the user, when there is no token or the folder or the address cannot be used.
+    explicit LevelServer(const Options& options);
+    ~LevelServer();
+
+    /// Such as "http://127.0.0.1:8080".
+    const std::string& Address() const { return address_; }
+
+    static std::string RandomToken();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    std::string address_;
+};
+
+}  // namespace tandril

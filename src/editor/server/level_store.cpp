@@ -1,0 +1,144 @@
+#include "editor/server/level_store.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/scene/resources.h"
+#include "track/level/segment_loader.h"
+#include "track/level/tile_loader.h"
+
+namespace tandril {
+namespace {
+
+using Record = LevelStore::Record;
+using Records = LevelStore::Records;
+
+const std::filesystem::path& Made(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+Record RecordOf(const JsonNode& node) {
+    return {node["Name"].Text(), '\n' + node.ToJson()};
+}
+Record Named(JsonNode node, const std::string& name) {
+    return RecordOf(node.Set("Name", name));
+}
+
+Records::iterator Find(Records& records, const std::string& name) {
+    return std::find_if(records.begin(), records.end(), [&](const Record& record) { return record.name == name; });
+}
+
+// A name that is not valid UTF-8 would not read back from its document as it was written.
+bool IsGoodName(const std::string& name) {
+    const auto readBack = JsonNode::TryParse(JsonNode::Quote(name));
+    return !name.empty() && name.size() <= LevelStore::kMaxNameBytes && readBack && readBack->Text() == name;
+}
+
+// One record that the game's loaders refuse would stop the whole document from loading.
+bool GameCanRead(const JsonNode& node, bool isTile) {
+    if (!node.IsObject()) return false;
+    try {
+        if (isTile) return BVTileLoader::ReadTile(node) != nullptr;
+        BVSegmentLoader::GetSpawnLocFromName(node["location"].Text());
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    const JsonNode& tiles = node["Tiles"];
+    return ParseName<enCellTheme>(node["theme"].Text()) && tiles.IsArray() &&
+           std::all_of(tiles.begin(), tiles.end(), std::mem_fn(&JsonNode::IsString));
+}
+
+}  // namespace
+
+LevelStore::LevelStore(const std::filesystem::path& folder) : folder_(folder), lock_(Made(folder)) {
+    Read(tiles_);
+    Read(segments_);
+}
+
+std::filesystem::path LevelStore::FileOf(const Document& document) const {
+    return folder_ / fmt::format("{}.json", document.resourceName);
+}
+
+void LevelStore::Read(Document& document) const {
+    const std::filesystem::path file = FileOf(document);
+    if (!std::filesystem::exists(file)) {
+        const auto packaged = Resources::LoadText(fmt::format("JSON/LevelData/{}", document.resourceName));
+        if (!packaged) throw std::runtime_error(fmt::format("The packaged {} is missing", document.resourceName));
+        Files::WriteAtomically(file, *packaged);
+    }
+    const auto root = JsonNode::TryParse(Files::Read(file).value_or(""));
+    if (!root || !(*root)[document.arrayKey].IsArray())
+        throw std::runtime_error(file.string() + " is not a level document");
+    for (const JsonNode& node : (*root)[document.arrayKey]) document.records.push_back(RecordOf(node));
+}
+
+void LevelStore::Commit(Document& document, Records records) const {
+    std::string text(document.opening);
+    for (const Record& record : records) text.append(&record == records.data() ? "" : ",").append(record.text);
+    Files::WriteAtomically(FileOf(document), text + "]}");
+    document.records = std::move(records);
+}
+
+LevelStore::Status LevelStore::Add(const std::string& name, std::string_view text, bool isTile) {
+    if (!IsGoodName(name) || text.size() > kMaxRecordBytes) return Status::bad_input;
+    const auto node = JsonNode::TryParse(text);
+    if (!node || !GameCanRead(*node, isTile)) return Status::bad_input;
+
+    Document& document = isTile ? tiles_ : segments_;
+    Records records = document.records;
+    const auto held = Find(records, name);
+    (held == records.end() ? records.emplace_back() : *held) = Named(*node, name);
+    Commit(document, std::move(records));
+    return Status::success;
+}
+
+// The two documents cannot be replaced as one, so here and in Delete they are written in an order in which no segment
+// ever names a tile that is not there.
+LevelStore::Status LevelStore::Rename(const std::string& from, const std::string& to, bool isTile) {
+    if (!IsGoodName(to)) return Status::bad_input;
+    Document& document = isTile ? tiles_ : segments_;
+    Records records = document.records;
+    const auto held = Find(records, from);
+    if (held == records.end()) return Status::not_found;
+    if (Find(records, to) != records.end()) return Status::name_in_use;
+
+    const Record old = std::exchange(*held, Named(JsonNode::Parse(held->text), to));
+    if (isTile) {
+        Records withBoth = records;
+        withBoth.push_back(old);
+        Commit(tiles_, std::move(withBoth));
+        ReplaceTileInSegments(from, to);
+    }
+    Commit(document, std::move(records));
+    return Status::success;
+}
+
+LevelStore::Status LevelStore::Delete(const std::string& name, bool isTile) {
+    Document& document = isTile ? tiles_ : segments_;
+    Records records = document.records;
+    const auto held = Find(records, name);
+    if (held == records.end()) return Status::not_found;
+
+    records.erase(held);
+    if (isTile) ReplaceTileInSegments(name, "");
+    Commit(document, std::move(records));
+    return Status::success;
+}
+
+void LevelStore::ReplaceTileInSegments(const std::string& from, const std::string& to) {
+    Records records = segments_.records;
+    for (Record& record : records) {
+        JsonNode segment = JsonNode::Parse(record.text);
+        JsonNode tiles = JsonNode::Array();
+        for (const JsonNode& tile : segment["Tiles"]) {
+            const std::string& name = tile.Text() == from ? to : tile.Text();
+            if (!name.empty()) tiles.Add(name);
+        }
+        record = RecordOf(segment.Set("Tiles", std::move(tiles)));
+    }
+    Commit(segments_, std::move(records));
+}
+
+}  // namespace tandril
