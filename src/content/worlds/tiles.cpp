@@ -235,10 +235,11 @@ const Theme& ThemeOf(enCellTheme theme) {
     }
 }
 
+// Only a tunnel leads back to the inner city, so that the theme changes every few minutes.
 TandrilRunEnvironments BuildTileSets(enCellTheme theme) {
     return {.Inner = TileSet(theme, Area::InnerCity, {Area::OuterCity, Area::Park}),
             .Outer = TileSet(theme, Area::OuterCity, {Area::Park, Area::Tunnel}),
-            .Park = TileSet(theme, Area::Park, {Area::InnerCity, Area::OuterCity, Area::Tunnel}),
+            .Park = TileSet(theme, Area::Park, {Area::OuterCity, Area::Tunnel}),
             .Tunnel = TileSet(theme, Area::Tunnel, {Area::InnerCity})};
 }
 

@@ -10,6 +10,8 @@
 namespace tandril {
 namespace {
 
+constexpr const char* kNoDisplay = "There is no display to open a window on";
+
 // Room for the title bar and a margin.
 constexpr float kShareOfDisplay = 0.92f;
 
@@ -24,6 +26,12 @@ Window::Options FittedToDisplay(Window::Options options) {
     return options;
 }
 
+// Told before SDL looks for itself, because its search prints messages that would only mislead.
+bool IsBareShell() {
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+           !SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 // With no display SDL falls back on drivers that show nothing, and the game would play on unseen.
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -34,12 +42,13 @@ bool FellBackOnNoDisplay() {
 
 Window::Window(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (IsBareShell()) throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+        throw std::runtime_error(kNoDisplay + std::string(": ") + SDL_GetError());
     }
     if (FellBackOnNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to open a window on");
+        throw std::runtime_error(kNoDisplay);
     }
     const Options fitted = FittedToDisplay(options);
     if (!Open(fitted, 4) && !Open(fitted, 0)) {
