@@ -243,15 +243,15 @@ void HangingIdol(const Model& m, float length) {
 }
 
 void CarvedBar(const Model& m, float) {
-    StripedBar(m, CarvedPost, kClay, kWhite);
+    SignedBar(m, CarvedPost, kClay, kWhite);
 }
 
 void LashedBar(const Model& m, float) {
-    StripedBar(m, LashedPost, kMagenta, kWhite);
+    SignedBar(m, LashedPost, kMagenta, kWhite);
 }
 
 void TorchBar(const Model& m, float) {
-    StripedBar(m, CarvedPost, 0x7b3fe0, kWhite);
+    SignedBar(m, CarvedPost, 0x7b3fe0, kWhite);
     Flame(m.MirrorX().At(kPostX, 1.08f, 0).Scaled(0.45f));
 }
 
@@ -317,7 +317,7 @@ const ObstacleStyle& AztecObstacles() {
         .frame = kClay,
         .trim = kGold,
         .deck = 0xa8622f,
-        .rail = kTurquoise,
+        .rail = kMagenta,
         .masonry = 0x7fa05c,
     };
     return kStyle;

@@ -231,15 +231,15 @@ void GreatLantern(const Model& m, float length) {
 }
 
 void LacquerBar(const Model& m, float) {
-    StripedBar(m, LacquerPost, kBlue, kWhite);
+    SignedBar(m, LacquerPost, kBlue, kWhite);
 }
 
 void BambooBar(const Model& m, float) {
-    StripedBar(m, BambooPost, kPlum, kWhite);
+    SignedBar(m, BambooPost, kPlum, kWhite);
 }
 
 void LanternBar(const Model& m, float) {
-    StripedBar(m, LacquerPost, kRed, kWhite);
+    SignedBar(m, LacquerPost, kRed, kWhite);
     Lantern(m.MirrorX().At(kPostX, 1.1f, 0), 0.16f, 0xff8a1f);
 }
 
@@ -296,7 +296,7 @@ const ObstacleStyle& ChinaObstacles() {
         .frame = kRed,
         .trim = kGold,
         .deck = 0xb9683a,
-        .rail = kGold,
+        .rail = kJade,
         .masonry = 0xc4553c,
     };
     return kStyle;

@@ -102,7 +102,8 @@ void Caravan(const Model& m, float length) {
     const Model bed = Trailer(m, length, kDark);
     bed.SidePrism({{-2, 0}, {-2, 1.4f}, {-1.5f, 2.05f}, {1.5f, 2.05f}, {2, 1.4f}, {2, 0}}, 1.3f, 0x14c8c8, 0.08f);
     bed.Box({0, 0.45f, 0}, {1.33f, 0.25f, length + 0.03f}, kWhite);
-    bed.Panel({0, 1.02f, -2.01f}, {0.95f, 0.55f}, kGlass);
+    bed.Box({0, 1.02f, -2}, {1.05f, 0.65f, 0.06f}, kDark);
+    bed.Panel({0, 1.02f, -2.04f}, {0.92f, 0.52f}, kGlass);
     for (const Model& window : bed.MirrorX().At(0.66f, 1.2f, 0).Row(2, {0, 0, 1.6f})) {
         window.Yaw(-90).Panel({}, {1.0f, 0.6f}, kGlass);
     }
@@ -215,15 +216,15 @@ void RaisedBench(const Model& m, float length) {
 }
 
 void Boom(const Model& m, float) {
-    StripedBar(m, SteelPost, kRed, kWhite);
+    SignedBar(m, SteelPost, kRed, kWhite);
 }
 
 void Cordon(const Model& m, float) {
-    StripedBar(m, Bollard, kBlue, kWhite);
+    SignedBar(m, Bollard, kBlue, kWhite);
 }
 
 void WorksBar(const Model& m, float) {
-    StripedBar(m, Bollard, kYellow, kDark);
+    SignedBar(m, Bollard, kYellow, kDark);
     m.MirrorX().Smooth().Sphere({kPostX, 1.12f, 0}, 0.12f, Glow(0xffb020), 6);
 }
 
@@ -284,7 +285,7 @@ const ObstacleStyle& CityObstacles() {
         .frame = kOrange,
         .trim = kYellow,
         .deck = 0xcdd6e2,
-        .rail = kYellow,
+        .rail = 0x2ee0ff,
         .masonry = 0xcf5a3e,
     };
     return kStyle;

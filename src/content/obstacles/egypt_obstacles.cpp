@@ -234,15 +234,15 @@ void Throne(const Model& m, float length) {
 }
 
 void ColumnBar(const Model& m, float) {
-    StripedBar(m, LotusColumn, kCarnelian, kWhite);
+    SignedBar(m, LotusColumn, kCarnelian, kWhite);
 }
 
 void NeedleBar(const Model& m, float) {
-    StripedBar(m, Needle, kLapis, kWhite);
+    SignedBar(m, Needle, kLapis, kWhite);
 }
 
 void TorchBar(const Model& m, float) {
-    StripedBar(m, LotusColumn, kViolet, kWhite);
+    SignedBar(m, LotusColumn, kViolet, kWhite);
     Flame(m.MirrorX().At(kPostX, 1.05f, 0).Scaled(0.45f));
 }
 

@@ -200,7 +200,7 @@ void AddScaffold(SceneObject& root, const Footprint& footprint) {
         AddBox(root, Span(kBodyWidth, kDeckHeight, kDeckHeight + 2.4f, middle - 0.6f, middle + 0.6f), kSolidLayer);
     }
     if (footprint.parts.crossBar) {
-        AddBox(root, Span(kBodyWidth, 0.0f, kBodyHeight, middle - 0.2f, middle + 0.2f), Runner::SLIDABLE_LAYER);
+        AddBox(root, Span(kBodyWidth, 0.0f, kBodyHeight, 0.0f, 0.4f), Runner::SLIDABLE_LAYER);
     }
     if (footprint.parts.sideWalls) {
         // On the walkable layer, which the side probes see and the forward probes do not.

@@ -36,7 +36,7 @@ enum class Shape {
 struct ScaffoldParts {
     bool sideWalls = false;  // no lane change beneath it
     bool frontWall = false;  // no way beneath it
-    bool crossBar = false;   // beneath it and half way along, to slide under
+    bool crossBar = false;   // at its mouth, to slide under; further in, the deck would hide it
     bool load = false;       // on the deck and half way along, to go round
 };
 

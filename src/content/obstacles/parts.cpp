@@ -10,10 +10,7 @@ void DownArrow(const Model& m, Paint paint) {
     UpArrow(m.Roll(180), paint);
 }
 
-void BothArrows(const Model& m, Paint paint) {
-    UpArrow(m.At(-0.2f, 0, 0).Scaled(0.48f), paint);
-    DownArrow(m.At(0.2f, 0, 0).Scaled(0.48f), paint);
-}
+
 
 void Roundel(const Model& m, float radius, Paint paint, int sides) {
     m.Pitch(-90).Yaw(180.0f / sides).Lathe({{radius, 0}, {radius, 0.04f}, {0, 0.04f}}, paint, sides);
@@ -171,11 +168,12 @@ Model BoardArch(const Model& m, Post post, Paint board, Paint border) {
     return middle.At(0, 0, -0.085f);
 }
 
-void StripedBar(const Model& m, Post post, Paint first, Paint second) {
+void SignedBar(const Model& m, Post post, Paint board, Paint arrows) {
     post(m.MirrorX().At(kPostX, 0, 0), 1.0f);
-    Stripes(m.At(0, kBarHeight, 0), {1.24f, 0.3f}, first, second);
-    m.Box({0, kBarHeight, -0.06f}, {0.8f, 0.36f, 0.06f}, first);
-    BothArrows(m.At(0, kBarHeight, -0.1f), second);
+    m.Box({0, kBarHeight, 0}, {1.24f, 0.4f, 0.14f}, board, 0.03f);
+    const Model face = m.At(0, kBarHeight, -0.08f).Scaled(0.62f);
+    UpArrow(face.At(-0.44f, 0, 0), arrows);
+    DownArrow(face.At(0.44f, 0, 0), arrows);
 }
 
 }  // namespace tandril::content::parts

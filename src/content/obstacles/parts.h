@@ -23,7 +23,7 @@ inline constexpr float kPostX = 0.64f;
 // Flat things, centred on the pen. The arrows are the same in every theme, so that they are learnt once.
 void UpArrow(const Model& m, Paint paint = kWhite);
 void DownArrow(const Model& m, Paint paint = kWhite);
-void BothArrows(const Model& m, Paint paint = kWhite);
+
 void Roundel(const Model& m, float radius, Paint paint, int sides = 10);
 void Stripes(const Model& m, Vec2 size, Paint first, Paint second);
 void Star(const Model& m, int points, float outerRadius, float innerRadius, Paint paint);
@@ -53,7 +53,7 @@ void LowBarrier(const Model& m, Paint first, Paint second);
 using Post = void (*)(const Model&, float height);
 // Two posts and a board from kArchBottom up; gives the pen for the middle of the board's face.
 Model BoardArch(const Model& m, Post post, Paint board, Paint border);
-// Two posts and a striped bar.
-void StripedBar(const Model& m, Post post, Paint first, Paint second);
+// Two posts and a bar with an arrow each way.
+void SignedBar(const Model& m, Post post, Paint board, Paint arrows);
 
 }  // namespace tandril::content::parts

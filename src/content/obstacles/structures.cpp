@@ -53,6 +53,7 @@ void Ramp(const Model& m, const Footprint& footprint, const ObstacleStyle& style
     for (const float z : {3.0f, 5.4f, 7.8f}) {
         m.Block({0, 0, z}, {1.38f, (z - 0.7f) * kDeckHeight / kRampLength, 0.2f}, style.trim);
     }
+    style.post(m.MirrorX().At(0.68f, 0, 0.3f), 0.6f);
     style.emblem(m.MirrorX().At(0.67f, 0.9f, 6.6f).Yaw(-90));
     if (footprint.length > kRampLength) {
         Cars(m.At(0, 0, kRampLength), footprint.length - kRampLength, style);
@@ -90,9 +91,10 @@ void Scaffold(const Model& m, const Footprint& footprint, const ObstacleStyle& s
         style.emblem(m.At(0, 1.35f, 0.02f));
     }
     if (footprint.parts.crossBar) {
-        middle.Block({0, kArchBottom, 0}, {1.36f, under - kArchBottom, 0.14f}, style.frame);
-        Stripes(middle.At(0, kArchBottom + 0.12f, -0.04f), {1.38f, 0.26f}, kWarning, kDark);
-        DownArrow(middle.At(0, 1.6f, -0.09f).Scaled(1.2f));
+        const Model bar = m.At(0, 0, 0.2f);
+        bar.Block({0, kArchBottom, 0}, {1.36f, under - kArchBottom, 0.14f}, style.frame);
+        Stripes(bar.At(0, kArchBottom + 0.12f, -0.04f), {1.38f, 0.26f}, kWarning, kDark);
+        DownArrow(bar.At(0, 1.6f, -0.09f).Scaled(1.2f));
     }
     if (footprint.parts.load) {
         const Model top = middle.At(0, kDeckHeight, 0);
@@ -103,7 +105,7 @@ void Scaffold(const Model& m, const Footprint& footprint, const ObstacleStyle& s
 }
 
 void Rail(const Model& m, HLObstacleType type, const Footprint& footprint, const ObstacleStyle& style) {
-    constexpr float kRadius = 0.11f;
+    constexpr float kRadius = 0.14f;
     const Vec3 start{0, footprint.startHeight - kRadius, 0};
     const Vec3 end{footprint.shift, footprint.height - kRadius, footprint.length};
     m.Smooth().Rod(start, end, kRadius, Glow(style.rail, 0.35f), 8);

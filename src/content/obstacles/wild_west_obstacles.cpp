@@ -27,8 +27,8 @@ void PaintedPost(const Model& m, float height) {
 }
 
 void SheriffStar(const Model& m) {
-    Star(m, 6, 0.5f, 0.28f, kBrass);
-    Roundel(m.At(0, 0, -0.01f), 0.15f, kRed, 8);
+    Star(m, 5, 0.54f, 0.25f, kBrass);
+    Roundel(m.At(0, 0, -0.01f), 0.13f, kWhite, 8);
 }
 
 void Longhorns(const Model& m) {
@@ -82,11 +82,15 @@ void Haystack(const Model& m, float length) {
 }
 
 void Shovel(const Model& m, float length) {
-    m.Taper({}, {1.3f, length + 0.2f}, {1.0f, 0.3f}, 1.2f, 0x9c3fb8);
-    m.MirrorX().Rock({0.36f, 0.3f, -0.25f}, Vec3(0.22f), Glow(kBrass, 0.4f));
-    m.Block({0, 1, 0}, {0.2f, 0.8f, 0.16f}, kPine);
-    m.At(0, 1.65f, 0).Prism({{-0.58f, 0}, {-0.58f, 0.65f}, {0, 1.2f}, {0.58f, 0.65f}, {0.58f, 0}}, 0.12f, kTeal, 0.03f);
-    m.Taper({0, 1.6f, -0.05f}, {0.26f, 0.14f}, {0, 0}, 0.8f, kSteel);
+    m.Taper({}, {1.34f, length + 0.3f}, {0.85f, 0.4f}, 1.75f, kIron);
+    int seed = 0;
+    for (const Vec2& place : {Vec2(-0.36f, 0.28f), Vec2(0.32f, 0.5f), Vec2(-0.15f, 0.95f), Vec2(0.22f, 1.35f)}) {
+        m.Rock({place, -0.36f + place.y * 0.11f}, Vec3(0.23f), Glow(kBrass, 0.4f), seed++);
+    }
+    const Model shovel = m.At(0, 1.55f, -0.05f).Roll(-8);
+    shovel.Prism({{0, -0.3f}, {-0.42f, 0.1f}, {-0.42f, 0.6f}, {0.42f, 0.6f}, {0.42f, 0.1f}}, 0.36f, kSteel, 0.03f);
+    shovel.Block({0, 0.55f, 0}, {0.16f, 0.6f, 0.16f}, kRed);
+    shovel.Block({0, 1.12f, 0}, {0.6f, 0.16f, 0.18f}, kRed, 0.04f);
 }
 
 void PowderStack(const Model& m, float) {
@@ -252,16 +256,16 @@ void WaterTank(const Model& m, float length) {
 }
 
 void CartPole(const Model& m, float) {
-    StripedBar(m, TimberPost, kDenim, kWhite);
+    SignedBar(m, TimberPost, kDenim, kWhite);
     m.MirrorX().At(kPostX + 0.1f, 0.36f, 0).Roll(90).Torus({}, 0.3f, 0.06f, kBrass, 8, 3);
 }
 
 void HitchingRail(const Model& m, float) {
-    StripedBar(m, TimberPost, kRed, kWhite);
+    SignedBar(m, TimberPost, kRed, kWhite);
 }
 
 void CrossingBar(const Model& m, float) {
-    StripedBar(m, PaintedPost, kTeal, kWhite);
+    SignedBar(m, PaintedPost, kTeal, kWhite);
 }
 
 // Stands across the road, and gives the pen for its load.
@@ -333,7 +337,7 @@ const ObstacleStyle& WildWestObstacles() {
         .frame = kTeal,
         .trim = kBrass,
         .deck = 0x9a5128,
-        .rail = 0xd8ecff,
+        .rail = 0x4fd8ff,
         .masonry = 0xb8643a,
     };
     return kStyle;

@@ -62,7 +62,7 @@ void SculptSurprise(const Model& m) {
 }
 
 void SculptHalo(const Model& m) {
-    m.Pitch(-90).Disc({0, -0.3f, 0}, 0.9f, Alpha(0xfff6c8, 0.75f), Alpha(0xfff6c8, 0), 16);
+    m.Pitch(-90).Disc({0, -0.2f, 0}, 0.72f, Alpha(0xffe98a, 0.7f), Alpha(0xffe98a, 0), 16);
 }
 
 void BuildCoin(SceneObject& root) {

@@ -1,0 +1,270 @@
+#include "track/world/run_controller.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "content/scenes/run_world.h"
+#include "engine/scene/scenes.h"
+#include "foundation/io/memory_files.h"
+#include "menus/menu_manager.h"
+#include "menus/message_box.h"
+#include "player/enemies/enemy.h"
+#include "player/enemies/enemy_manager.h"
+#include "player/game_player.h"
+#include "player/rival/ai_chase.h"
+#include "progression/economy/resource_manager.h"
+#include "support/game_fixture.h"
+#include "support/log_capture.h"
+#include "support/saves.h"
+#include "track/level/editor_statics.h"
+#include "track/level/segment_manager.h"
+#include "track/world/coin_circle.h"
+#include "track/world/coin_manager.h"
+#include "track/world/environment.h"
+#include "track/world/game_data.h"
+
+namespace tandril {
+namespace {
+
+// Nothing stands in the middle lane, so a hero who is left alone runs for ever.
+constexpr std::string_view kTiles = R"({"Tiles":[
+    {"Name":"street","Type":"RunA","CoinLocations":["-1.5,0.6,0"],"Powerups":[{"type":"Magnet","location":"-1.5,0.6,9"}],
+     "Obstacles":[{"type":"AVOID1","locationNodes":["1.5,0,0"],"CoinLocations":["0,3.4,1"]}]}]})";
+
+std::string Segment(std::string_view members = {}) {
+    return fmt::format(R"({{{}"Name":"block","theme":"China","location":"InnerCity","Tiles":["street","street"]}})", members);
+}
+
+class RunController : public GameTest {
+protected:
+    void OpenMainMenu(int framesPerSecond = 60) {
+        Launch(framesPerSecond);
+        WriteReturningPlayer();
+        Run("until MenuMain2 20\nwait 1");
+    }
+
+    static void UseLevel(const std::string& segments) {
+        TestRun::IsInTestingMode = true;
+        TestRun::testEnvironment = content::Environments().front();
+        Brevant::IO::BVFile::WriteAllText(std::string(TestRun::kTilesFile), std::string(kTiles));
+        Brevant::IO::BVFile::WriteAllText(std::string(TestRun::kSegmentsFile), R"({"Segments":[)" + segments + "]}");
+    }
+
+    void StartRun() {
+        UseLevel(Segment());
+        OpenMainMenu();
+        NMenuManager::Manager->PlayGame();
+    }
+
+    void RunUntil(const std::function<bool()>& condition) { ASSERT_TRUE(driver->WaitUntil(condition, 30)); }
+
+    static csDrossel& Controller() { return *csDrossel::Instance; }
+
+    static void ExpectUnbrokenChain() {
+        const std::vector<CellPtr>& cells = Controller().m_cells;
+        for (std::size_t index = 1; index < cells.size(); ++index) {
+            EXPECT_EQ(cells[index - 1]->NeighbourN, cells[index]);
+            EXPECT_EQ(cells[index]->Previous(), cells[index - 1]);
+            EXPECT_NEAR(cells[index]->CellPosition.z - cells[index - 1]->CellPosition.z, 39.95f, 0.01f);
+        }
+    }
+
+    static std::vector<SceneObject*> ShownEnemies() {
+        std::vector<SceneObject*> shown;
+        for (Enemy* enemy : EnemyManager::Manager->Object().GetAllInChildren<Enemy>()) shown.push_back(&enemy->Object());
+        return shown;
+    }
+};
+
+TEST_F(RunController, KeepsThreeCellsDressedAndReleasesOnePastTheMiddleOfTheNext) {
+    StartRun();
+    const CellPtr home = Controller().m_cells.at(0);
+    EXPECT_EQ(Controller().m_cells.at(1)->TileDefinition, BVTile::StraightEmpty);
+    RunUntil([&] { return !home->CellModel(); });
+    EXPECT_EQ(GameData::PlayerCurrentCell, home->NeighbourN);
+    EXPECT_NEAR(GameData::PlayerTimer, 0.505f, 0.005f);
+
+    ExpectUnbrokenChain();
+    const std::vector<CellPtr>& cells = Controller().m_cells;
+    ASSERT_GT(cells.size(), 3u);
+    for (std::size_t index = 1; index < cells.size(); ++index) {
+        EXPECT_EQ(cells[index]->CellModel() != nullptr, index < 3);
+        EXPECT_EQ(cells[index]->m_ObstacleList.at(0).ObjectMesh->Name(), "avoid1");
+    }
+}
+
+TEST_F(RunController, ARestartedTutorialHasOneUnbrokenTrack) {
+    OpenMainMenu();
+    PlayerData::SetCompletedTutorial(false);
+    Controller().StartNewGame();
+    Controller().RunAgain();
+    EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::QuickTutorial);
+    EXPECT_EQ(std::ranges::count(Controller().m_cells, enCellType::Home, &stCell::CellType), 1);
+    ExpectUnbrokenChain();
+}
+
+TEST_F(RunController, PowerUpsKeepTheirDistanceButNeverStayAwayLong) {
+    StartRun();
+    stCell cell(kZero, enCellDir::North, enCellType::RunA, nullptr);
+    cell.TileDefinition = std::make_shared<BVTile>();
+    const std::tuple<float, float, std::size_t> cases[] = {{8.9f, 100, 0}, {9.1f, 100, 1}, {24.9f, -1, 0}, {25.1f, -1, 1}};
+    for (const auto& [secondsSinceLast, chance, placed] : cases) {
+        cell.TileDefinition->Powerups.assign(2, {.Type = PowerUpType::Random, .Chance = chance});
+        Controller().timeSincePowerupSpawned = secondsSinceLast;
+        Controller().CreatePowerups(cell);
+        EXPECT_EQ(cell.PowerUps.size(), placed) << secondsSinceLast;
+        for (const PowerUpObject& powerUp : cell.PowerUps) EXPECT_TRUE(powerUp.mesh);
+        cell.RemoveObstacles();
+    }
+}
+
+TEST_F(RunController, EverythingLiveComesBackToTheOriginWithTheTrack) {
+    StartRun();
+    Controller().timeSincePowerupSpawned = 100;
+    RunUntil([] { return GameData::DistanceThisRun >= 50; });
+    ASSERT_FALSE(ShownEnemies().empty());
+    const Vec3 shift = -Controller().m_cells.front()->CellPosition;
+    ASSERT_LT(shift.z, -30);
+
+    std::vector<SceneObject*> live = ShownEnemies();
+    live.push_back(Controller().aiChase->bombList.at(0));
+    for (Coin* coin : Controller().m_CoinManager->Coins) live.push_back(&coin->Object());
+    for (const CellPtr& cell : Controller().m_cells) {
+        if (cell->CellModel()) live.push_back(cell->CellModel()->sceneObject);
+        for (const HLObstacle& obstacle : cell->m_ObstacleList) live.push_back(obstacle.ObjectMesh->sceneObject);
+        for (const PowerUpObject& powerUp : cell->PowerUps) live.push_back(powerUp.mesh->sceneObject);
+    }
+    std::vector<float> before;
+    for (const SceneObject* object : live) before.push_back(object->Position().z);
+    const std::size_t coins = Controller().m_CoinManager->Coins.size();
+
+    Controller().m_GamePlayer->Position.z = 25001;
+    Controller().ResetBackToOrigin();
+
+    for (std::size_t index = 0; index < live.size(); ++index) {
+        EXPECT_NEAR(live[index]->Position().z, before[index] + shift.z, 0.01f) << live[index]->Name();
+    }
+    EXPECT_EQ(Controller().m_CoinManager->Coins.size(), coins);
+    ExpectUnbrokenChain();
+}
+
+TEST_F(RunController, AReviveStartsAtTheOriginAndLeavesNoEnemyAhead) {
+    StartRun();
+    RunUntil([] { return GameData::DistanceThisRun >= 150; });
+    ASSERT_TRUE(std::ranges::any_of(ShownEnemies(), [](auto* enemy) { return enemy->Position().z > GameData::PlayerPosition.z; }));
+
+    Controller().CreateResurrectionCells();
+
+    EXPECT_EQ(GameData::PlayerCurrentCell, Controller().m_cells.at(0));
+    EXPECT_EQ(GameData::PlayerCurrentCell->CellPosition, kZero);
+    EXPECT_EQ(Controller().m_cells.at(1)->TileDefinition, BVTile::Resurect);
+    ExpectUnbrokenChain();
+    for (const SceneObject* enemy : ShownEnemies()) EXPECT_LT(enemy->Position().z, 100);
+}
+
+TEST_F(RunController, ARingOfCoinsPaysOutAtOnce) {
+    StartRun();
+    CoinCircleGenerator ring;
+    ring.OnStart(*GameData::PlayerCurrentCell, *Controller().m_CoinManager, 8, {0, 5, 0});
+    ring.CollectAllCoins(*Controller().m_CoinManager);
+    RunUntil([&] { return ring.OnUpdate(), !ring.active; });
+    EXPECT_EQ(GameData::CoinsCollectedOnRun, 8);
+    EXPECT_TRUE(GameData::PlayerCurrentCell->m_Coins.empty());
+}
+
+TEST_F(RunController, SegmentsAreFiledByThemeAndLocationAndLockedOncePicked) {
+    UseLevel(Segment(R"("TimeUntilNextAllowed":"5",)") + R"(,{"theme":"City","location":"Start"},{"theme":"City","location":"FromTunnelToPark"},{"theme":"City"})");
+    OpenMainMenu();
+    const TandrilRunEnvironment& city = *Controller().environments.at(3);
+    EXPECT_EQ(city.StartSegments.at(0)->MaxSpawnDistance, 0);
+    EXPECT_TRUE(city.FromTunnelTransitionSegments.empty() && city.InnerCitySegments.empty());
+
+    const auto segment = Controller().environments.at(0)->InnerCitySegments.at(0);
+    HLSegmentManager::Segments.InnerCitySegments = {segment};
+    HLSegmentManager::AddSegments(3);
+    EXPECT_EQ(GameData::TileSpawnList.size(), 2u);
+    driver->Wait(4.9f);
+    EXPECT_FALSE(segment->CanUseSegment);
+    driver->Wait(0.2f);
+    EXPECT_TRUE(segment->CanUseSegment);
+}
+
+TEST_F(RunController, ABrokenDocumentIsReportedAndNoRunStarts) {
+    LogCapture log;
+    allowedErrors = 1;
+    UseLevel(R"({"Name":"lost","theme":"China","Tiles":["nowhere"]})");
+    OpenMainMenu();
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(R"(tempeditorfile_segments.json, segment "lost": there is no tile "nowhere")")));
+
+    Run("press TapToPlay\nuntil MessageBox 3\nwait 3\nexpect GameState == MainMenu");
+}
+
+TEST_F(RunController, TheSceneCanBeLoadedAgainInTheMiddleOfARun) {
+    StartRun();
+    driver->Wait(3);
+    Scenes::Load("main");
+    Run("wait 1\nuntil MenuMain2 20\nexpect GameState == MainMenu");
+    EXPECT_EQ(Controller().environments.at(0)->InnerCitySegments.size(), 1u);
+
+    NMenuManager::Manager->PlayGame();
+    RunUntil([] { return GameData::DistanceThisRun >= 100; });
+    ExpectUnbrokenChain();
+}
+
+int PooledObjects() {
+    return PoolingManager::Manager->Object().ChildCount() + GameCoinManager::m_Instance->Object().ChildCount();
+}
+
+TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
+    OpenMainMenu(30);
+    for (std::size_t theme = 0; theme < kThemeCount; ++theme) ResourceManager::Manager->UpgradeUnlockLevel();
+    NMenuManager::Manager->PlayGame();
+    Controller().IsInvincible = true;
+
+    std::set<std::pair<enCellSubTheme, enCellSubTheme>> authored, seen;
+    for (const auto from : {enCellSubTheme::InnerCity, enCellSubTheme::OuterCity, enCellSubTheme::Park}) {
+        for (const auto to : Controller().environment->SetFor(from).availableTransitions) authored.insert({from, to});
+    }
+    authored.insert({enCellSubTheme::Tunnel, enCellSubTheme::InnerCity});
+    std::set<enCellTheme> themes;
+    bool cameBack = false;
+    for (int frame = 0; frame < 30 * 3600 && !(cameBack && seen == authored && themes.size() == kThemeCount); ++frame) {
+        const enCellSubTheme from = GameData::CurrentSubTheme;
+        const float z = GameData::PlayerPosition.z;
+        // Transitions come three times as often, so that chance brings all of them in one crossing.
+        HLSegmentManager::timeSinceTransition += 2.0f / 30;
+        driver->Frame();
+        ASSERT_EQ(GameData::GameState, GameState::Playing);
+        ASSERT_TRUE(GameData::PlayerCurrentCell->CellModel() && GameData::PlayerCurrentCell->NeighbourN);
+        if (from != GameData::CurrentSubTheme) seen.insert({from, GameData::CurrentSubTheme});
+        themes.insert(GameData::CurrentTheme);
+        if (GameData::PlayerPosition.z < z) {
+            ASSERT_GT(z, 24990);
+            cameBack = true;
+        }
+    }
+    EXPECT_TRUE(cameBack);
+    EXPECT_EQ(seen, authored);
+    EXPECT_EQ(themes.size(), kThemeCount);
+}
+
+TEST_F(RunController, MakesNoObjectOnceThePoolsAreWarm) {
+    StartRun();
+    Controller().IsInvincible = true;
+    driver->Wait(90);
+    const int objects = Scenes::ObjectCount();
+    const int pooled = PooledObjects();
+    driver->Wait(90);
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+
+    Controller().EndGame();
+    GameData::GameState = GameState::MainMenu;
+    driver->Frame();
+    EXPECT_GT(pooled, 200);
+    EXPECT_EQ(PooledObjects(), 200);
+    EXPECT_TRUE(Controller().m_CoinManager->Coins.empty());
+}
+
+}  // namespace
+}  // namespace tandril
