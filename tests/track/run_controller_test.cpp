@@ -1,8 +1,8 @@
 #include "track/world/run_controller.h"
 
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "content/scenes/run_world.h"
 #include "engine/scene/scenes.h"
@@ -33,7 +33,8 @@ constexpr std::string_view kTiles = R"({"Tiles":[
      "Obstacles":[{"type":"AVOID1","locationNodes":["1.5,0,0"],"CoinLocations":["0,3.4,1"]}]}]})";
 
 std::string Segment(std::string_view members = {}) {
-    return fmt::format(R"({{{}"Name":"block","theme":"China","location":"InnerCity","Tiles":["street","street"]}})", members);
+    return fmt::format(R"({{{}"Name":"block","theme":"China","location":"InnerCity","Tiles":["street","street"]}})",
+                       members);
 }
 
 class RunController : public GameTest {
@@ -72,7 +73,8 @@ protected:
 
     static std::vector<SceneObject*> ShownEnemies() {
         std::vector<SceneObject*> shown;
-        for (Enemy* enemy : EnemyManager::Manager->Object().GetAllInChildren<Enemy>()) shown.push_back(&enemy->Object());
+        for (Enemy* enemy : EnemyManager::Manager->Object().GetAllInChildren<Enemy>())
+            shown.push_back(&enemy->Object());
         return shown;
     }
 };
@@ -108,7 +110,8 @@ TEST_F(RunController, PowerUpsKeepTheirDistanceButNeverStayAwayLong) {
     StartRun();
     stCell cell(kZero, enCellDir::North, enCellType::RunA, nullptr);
     cell.TileDefinition = std::make_shared<BVTile>();
-    const std::tuple<float, float, std::size_t> cases[] = {{8.9f, 100, 0}, {9.1f, 100, 1}, {24.9f, -1, 0}, {25.1f, -1, 1}};
+    const std::tuple<float, float, std::size_t> cases[] = {
+        {8.9f, 100, 0}, {9.1f, 100, 1}, {24.9f, -1, 0}, {25.1f, -1, 1}};
     for (const auto& [secondsSinceLast, chance, placed] : cases) {
         cell.TileDefinition->Powerups.assign(2, {.Type = PowerUpType::Random, .Chance = chance});
         Controller().timeSincePowerupSpawned = secondsSinceLast;
@@ -152,7 +155,8 @@ TEST_F(RunController, EverythingLiveComesBackToTheOriginWithTheTrack) {
 TEST_F(RunController, AReviveStartsAtTheOriginAndLeavesNoEnemyAhead) {
     StartRun();
     RunUntil([] { return GameData::DistanceThisRun >= 150; });
-    ASSERT_TRUE(std::ranges::any_of(ShownEnemies(), [](auto* enemy) { return enemy->Position().z > GameData::PlayerPosition.z; }));
+    ASSERT_TRUE(std::ranges::any_of(ShownEnemies(),
+                                    [](auto* enemy) { return enemy->Position().z > GameData::PlayerPosition.z; }));
 
     Controller().CreateResurrectionCells();
 
@@ -174,7 +178,8 @@ TEST_F(RunController, ARingOfCoinsPaysOutAtOnce) {
 }
 
 TEST_F(RunController, SegmentsAreFiledByThemeAndLocationAndLockedOncePicked) {
-    UseLevel(Segment(R"("TimeUntilNextAllowed":"5",)") + R"(,{"theme":"City","location":"Start"},{"theme":"City","location":"FromTunnelToPark"},{"theme":"City"})");
+    UseLevel(Segment(R"("TimeUntilNextAllowed":"5",)") +
+             R"(,{"theme":"City","location":"Start"},{"theme":"City","location":"FromTunnelToPark"},{"theme":"City"})");
     OpenMainMenu();
     const TandrilRunEnvironment& city = *Controller().environments.at(3);
     EXPECT_EQ(city.StartSegments.at(0)->MaxSpawnDistance, 0);
@@ -195,9 +200,17 @@ TEST_F(RunController, ABrokenDocumentIsReportedAndNoRunStarts) {
     allowedErrors = 1;
     UseLevel(R"({"Name":"lost","theme":"China","Tiles":["nowhere"]})");
     OpenMainMenu();
-    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(R"(tempeditorfile_segments.json, segment "lost": there is no tile "nowhere")")));
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(
+                                R"(tempeditorfile_segments.json, segment "lost": there is no tile "nowhere")")));
 
     Run("press TapToPlay\nuntil MessageBox 3\nwait 3\nexpect GameState == MainMenu");
+}
+
+TEST_F(RunController, NoRunStartsOnADocumentWithoutSegments) {
+    allowedErrors = 1;
+    UseLevel("");
+    OpenMainMenu();
+    EXPECT_FALSE(Controller().CanStartRun());
 }
 
 TEST_F(RunController, TheSceneCanBeLoadedAgainInTheMiddleOfARun) {

@@ -4,6 +4,7 @@
 
 #include "content/characters/characters.h"
 #include "content/kit/kit.h"
+#include "content/obstacles/clear_view.h"
 #include "content/obstacles/obstacle_style.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
@@ -61,7 +62,8 @@ void BuildObstacle(SceneObject& root, enCellTheme theme, HLObstacleType type) {
         root.Add<PlacedEnemy>();
         return;
     }
-    AddModel(root, "Model", MeshOf(theme, type));
+    SceneObject& model = AddModel(root, "Model", MeshOf(theme, type));
+    if (SeeThroughWhenPassed::Suits(footprint)) model.Add<SeeThroughWhenPassed>(footprint);
     AddShadow(root, footprint);
     if (footprint.shape == Shape::Wall || footprint.shape == Shape::Hurdle || footprint.shape == Shape::Vehicle) {
         root.Add<AudioSource>().PlaceInWorld();

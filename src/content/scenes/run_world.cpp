@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/effects/effects.h"
+#include "content/obstacles/clear_view.h"
 #include "content/obstacles/obstacles.h"
 #include "content/pickups/pickups.h"
 #include "content/worlds/worlds.h"
@@ -52,6 +53,7 @@ csDrossel& BuildRunWorld() {
     track.AddChild("Pools").Add<PoolingManager>();
     auto& coins = track.AddChild("Coins").Add<GameCoinManager>();
     coins.CoinPrefab = CoinTemplate();
+    coins.Object().Add<ShrinkMissedCoins>();
 
     auto& run = track.Add<csDrossel>();
     run.m_CoinManager = coins;

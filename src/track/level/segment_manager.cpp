@@ -132,6 +132,10 @@ SegmentList* SegmentLists::ListFor(SegmentSpawnLoc location) {
     return nullptr;
 }
 
+bool SegmentLists::HasNoSegments() const {
+    return std::ranges::all_of(kRoleOfLocation, [this](const auto& entry) { return (this->*entry.second).empty(); });
+}
+
 void HLSegmentManager::Update() {
     if (GameData::GameState == GameState::Playing) {
         timeSinceTransition += Time::Delta();

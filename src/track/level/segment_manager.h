@@ -45,6 +45,7 @@ struct SegmentLists {
 
     // None for a location that no list takes.
     SegmentList* ListFor(SegmentSpawnLoc location);
+    bool HasNoSegments() const;
 };
 
 // Chooses the segments that the track is built from, by sub-theme and run speed. The run controller drives it, and the

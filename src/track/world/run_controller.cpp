@@ -134,6 +134,10 @@ void csDrossel::LoadLevelData() {
     try {
         BVTileLoader::Load("ServerData_Tiles");
         BVSegmentLoader::Load("ServerData_Segments");
+        if (environment->HasNoSegments()) {
+            throw std::runtime_error(
+                fmt::format("the segments document has nothing for {}", NameOf(environment->theme)));
+        }
         levelDataLoaded_ = true;
     } catch (const std::exception& error) {
         Log::Error("csDrossel.LoadLevelData: {}", error.what());
