@@ -12,14 +12,14 @@ BVConsentForm& BuildConsentForm(SceneObject& parent) {
     auto& form = root.Add<BVConsentForm>();
     form.Panel = panel;
 
-    auto [box, title] = AddDialog(body, "Dialog", "YOUR CHOICE", At(0, 0).Size(570, 660));
+    auto [box, title] = AddDialog(body, "Dialog", "YOUR CHOICE", At(0, 0).Size(570, 710));
     AddIcon(box, "Shield", Icon::Shield, Top(0, -155).Size(150));
     AddLabel(box, "ConsentQuestion", "May we show you adverts picked for you?", Text::Heading,
              Top(0, -300).Size(490, 110));
     AddLabel(box, "ConsentDetail",
              "Adverts keep Tandril Run free. If you say no you will see just as many, and earn the same rewards, but "
              "they will not be personalised.",
-             Text::Small, Top(0, -425).Size(480, 120), Palette::Pale);
+             Text::Body, Top(0, -455).Size(490, 170), Palette::Pale);
     // Both answers look alike, so that neither is pushed on the player.
     form.NoButton = AddButton(box, "NoButton", Role::Secondary, "NO", Bottom(-125, 95).Size(225, 96));
     form.YesButton = AddButton(box, "YesButton", Role::Secondary, "YES", Bottom(125, 95).Size(225, 96));

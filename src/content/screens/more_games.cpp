@@ -22,6 +22,18 @@ void BuildTile(SceneObject& root) {
     root.Add<MoskelMoreGamesRenderer>().picture = AddIcon(button, "Picture", Icon::MoreGames, Fill(12));
 }
 
+// Nine sockets, of which tiles take up to six. The first is never taken, so it shows this game.
+SceneObject& AddTileRack(Parent shelf) {
+    SceneObject& rack = AddGroup(shelf, "adParent", At(0, 100).Size(1));
+    for (int socket = 0; socket < 9; ++socket) {
+        const Place place = InColumn(InRow(At(0, -100), socket % 3, 3, 160), socket / 3, 3, 140).Size(kTileSide - 8);
+        auto& well = AddImage(rack, "Socket", Art::Rounded, place, Palette::Ink.WithAlpha(0.3f));
+        if (socket == 0) AddIcon(well, "ThisGame", Art::Logo, Fill(2));
+    }
+    rack.SetActive(false);
+    return rack;
+}
+
 SceneObject& AddNoGamesNotice(Parent shelf) {
     SceneObject& notice = AddGroup(shelf, "noGamesNotice");
     Animate(AddIcon(notice, "Icon", Icon::MoreGames, At(0, 60).Size(190)), Motion::Bob);
@@ -40,11 +52,14 @@ MoskelMoreGamesManager& BuildMoreGamesScreen(SceneObject& parent, TopBarManager&
     screen.ShouldShowSettings = true;
     screen.disableMainCamera = true;
 
-    auto [box, title] = AddDialog(body, "Dialog", "MORE GAMES", At(0, 10).Size(580, 770));
+    // Without this the top bar would stay where the last screen's banner left it.
+    SceneObject& contents = AddGroup(body, "bannerAdjustments");
+    screen.bannerAdjustments = ui::RectTransform::Of(contents);
+
+    auto [box, title] = AddDialog(contents, "Dialog", "MORE GAMES", At(0, 10).Size(580, 770));
     auto& shelf = AddPanel(box, "Shelf", Surface::Inset, Bottom(0, 280).Size(500, 470));
     screen.noGamesNotice = AddNoGamesNotice(shelf);
-    // The tiles' places are centred 100 below this.
-    screen.adParent = AddGroup(shelf, "adParent", At(0, 100).Size(1));
+    screen.adParent = AddTileRack(shelf);
     screen.houseAdTemplateNew = MakeTemplate("HouseAd", BuildTile);
     screen.freeCoins = BuildFreeCoinsWidget(box, Top(0, -165), topBar);
     screen.back = AddBackButton(body, "back");

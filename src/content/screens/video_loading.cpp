@@ -7,11 +7,11 @@ namespace tandril::content {
 using namespace screen_kit;
 
 VideoRewardHelper& BuildVideoLoadingScreen(SceneObject& parent) {
-    auto [root, panel, body] = AddScreen(parent, "VideoRewardHelper", Backdrop::Dim);
+    auto [root, panel, body] = AddScreen(parent, "VideoRewardHelper", Backdrop::Purple);
     auto& helper = root.Add<VideoRewardHelper>();
     helper.videoLoadingScreen = panel;
 
-    AddRays(body, "Rays", At(0, 40), Palette::Purple);
+    AddRays(body, "Rays", At(0, 40));
     Animate(AddIcon(body, "Video", Icon::Video, At(0, 40).Size(160)), Motion::Pulse);
     AddLabel(body, "VideoLoadingText", "Video Loading...", Text::Heading, At(0, -110));
     return helper;

@@ -12,6 +12,9 @@
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/log.h"
+#include "engine/services/addresses.h"
+#include "engine/services/java_bridge.h"
 
 namespace tandril {
 namespace {
@@ -73,11 +76,29 @@ void HandleEvent(const Window& window, const SDL_Event& event) {
                 InputFeed::SetKey(*key, event.key.state == SDL_PRESSED);
             }
             break;
+        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
             break;
         default: break;
+    }
+}
+
+void OpenAddress(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+}
+
+// Controllers stand in for the phone's vibrator, and for nothing else.
+void Rumble(std::int64_t milliseconds) {
+    const Uint16 strength = milliseconds > 0 ? 0xA000 : 0;
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+        if (auto* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(device))) {
+            SDL_GameControllerRumble(controller, strength, strength, static_cast<Uint32>(milliseconds));
+        }
     }
 }
 
@@ -93,6 +114,8 @@ void RunOnDesktop(Window& window) {
     Audio::Open(Audio::Output::Speakers);
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     Rendering::WarmUp();
+    Addresses::SetOpener(OpenAddress);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) JavaBridge::SetRumble(Rumble);
 
     FramePacer pacer;
     bool minimised = false;

@@ -46,6 +46,8 @@ public:
         Set(CURLOPT_WRITEDATA, &request);
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, &request);
+        // A proxy named in the environment would take "this machine" to mean itself.
+        if (Url::IsLoopback(request.url_)) Set(CURLOPT_PROXY, "");
         SetMethod();
         SetHeaders();
         curl_multi_add_handle(pool_.get(), handle_);

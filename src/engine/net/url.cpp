@@ -55,6 +55,14 @@ bool IsHttp(std::string_view address) {
     return !host.empty() && std::ranges::none_of(host, [](unsigned char c) { return c <= ' '; });
 }
 
+bool IsLoopback(std::string_view address) {
+    if (!IsHttp(address)) return false;
+    const std::string plain = Redacted(address);
+    const std::size_t start = plain.find(kAuthorityMark) + kAuthorityMark.size();
+    const std::string host = plain.substr(start, plain.find_first_of(":/", start) - start);
+    return host == "127.0.0.1" || host == "localhost";
+}
+
 std::string Redacted(std::string_view address) {
     std::string redacted(address.substr(0, address.find_first_of("?#")));
     if (const std::size_t mark = redacted.find(kAuthorityMark); mark != std::string::npos) {

@@ -4,8 +4,6 @@
 
 #include "engine/host/application.h"
 #include "engine/input/input.h"
-#include "engine/math/color.h"
-#include "engine/math/geometry.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/addresses.h"

@@ -13,7 +13,7 @@
 namespace tandril::AdvertCache {
 
 // Entries beyond this are ignored, so that no catalogue can stall a frame.
-inline constexpr std::size_t kMaxAdverts = 64;
+inline constexpr std::size_t kMaxAdverts = 32;
 
 std::filesystem::path Folder();
 // Always directly inside the folder, whatever the advert's slot text.

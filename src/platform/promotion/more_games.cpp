@@ -223,6 +223,7 @@ void MoskelMoreGamesManager::AddTile(HouseAdPtr advert) {
     tile.Get<MoskelMoreGamesRenderer>()->SetAdvert(advert);
     adverts.push_back(std::move(advert));
     noGamesNotice->SetActive(false);
+    adParent->SetActive(true);
 }
 
 Routine MoskelMoreGamesManager::DownloadImageForAdvert(HouseAdPtr record) {

@@ -51,7 +51,7 @@ public:
     TemplatePtr houseAdTemplateNew;
     Ref<MoreGamesFreeCoins> freeCoins;
     Ref<SceneObject> adParent;
-    // Stands in the tiles' place while there are none.
+    // Shown in place of `adParent` while there are no tiles.
     Ref<SceneObject> noGamesNotice;
     Ref<ui::Button> back;
 

@@ -83,6 +83,14 @@ TEST_F(HttpTest, ASlowAnswerHoldsUpNothingElse) {
     EXPECT_EQ(Complete(patient)->Body(), "late");
 }
 
+TEST_F(HttpTest, LoopbackIsReachedPastAProxy) {
+    setenv("http_proxy", LocalServer::kRefusingUrl, 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    server.Answer("/x", "direct");
+    EXPECT_EQ(Complete(HttpRequest::Get(server.Url("/x")))->Body(), "direct");
+}
+
 TEST_F(HttpTest, OfflineNothingIsSent) {
     Settings::Current().online = false;
     EXPECT_TRUE(Complete(HttpRequest::Get(server.Url("/x")))->IsNetworkError());
