@@ -28,8 +28,8 @@ private:
 
 void AddStage(MenuEndOfLevel& menu, SceneObject& body) {
     AddRays(body, "Rays", At(0, 230).Size(760), Palette::White.WithAlpha(0.7f));
-    SceneObject& holder = AddGroup(body, "characterBikeHolder", At(0, 140).Size(1));
-    holder.SetLocalScale(0.66f);
+    SceneObject& holder = AddGroup(body, "characterBikeHolder", At(0, 134).Size(1));
+    holder.SetLocalScale(0.59f);
     ui::Image& shadow = AddImage(holder, "Shadow", Art::Disc, At(0, 0).Size(340, 56), Palette::Ink.WithAlpha(0.3f));
     holder.Add<FootShadow>(menu, shadow);
     menu.characterBikeHolder = holder;
@@ -69,8 +69,7 @@ void AddButtons(MenuEndOfLevel& menu, SceneObject& body) {
     menu.bonusChestIndicator = AddIcon(offer, "bonusChestIndicator", Icon::ChestClosed, Left(6, 8).Size(88)).Object();
     menu.bonusChestIndicator->SetActive(false);
 
-    menu.homeButton =
-        AddTileButton(body, "homeButton", Role::Secondary, Icon::Home, "HOME", BottomLeft(90, 84).Size(128));
+    menu.homeButton = AddRoundButton(body, "homeButton", Role::Secondary, Icon::Home, BottomLeft(90, 82).Size(116));
     menu.playButton = AddButton(body, "playButton", Role::Main, "PLAY", Bottom(0, 82).Size(296, 124), Icon::Play);
     menu.chestsButton =
         AddTileButton(body, "chestsButton", Role::Buy, Icon::ChestClosed, "CHESTS", BottomRight(-90, 84).Size(128));

@@ -125,6 +125,8 @@ MenuPlay& BuildHud(SceneObject& parent) {
     hud.ResumeCountdownLabel =
         AddLabel(body, "ResumeCountdownLabel", "3", Text::Huge, At(0, 110).Size(240), Palette::Gold);
     hud.ResumeCountdownLabel->fontSize = 170;
+    hud.ResumeCountdownLabel->outline = 0.05f;
+    hud.ResumeCountdownLabel->shadow = 0.03f;
     hud.CurrentTile =
         AddLabel(body, "CurrentTile", "TEST RUN", Text::Small, Top(-110, -52).Size(150, 30), Palette::Orange);
     Hidden(*hud.ResumeCountdownLabel);

@@ -35,12 +35,12 @@ SceneObject& AddAlert(ui::Button& button, std::string name) {
 
 void AddBubble(MenuMain2& menu, SceneObject& body) {
     // The bubble drifts over x -507 to 0 and y 115 to 1081; scaled like this, it keeps clear of every other button.
-    SceneObject& range = AddGroup(body, "BubbleRange", At(140, -240).Size(1));
-    range.SetLocalScale(0.55f);
-    ui::Button& bubble = AddTouchArea(range, "FreeStuffButton", At(0, 0).Size(200));
-    AddImage(bubble, "Prize", Icon::Emblem, At(0, 4).Size(120));
+    SceneObject& range = AddGroup(body, "BubbleRange", At(114, -230).Size(1));
+    range.SetLocalScale(0.45f);
+    ui::Button& bubble = AddTouchArea(range, "FreeStuffButton", At(0, 0).Size(250));
+    AddImage(bubble, "Prize", Icon::Emblem, At(0, 4).Size(150));
     AddIcon(bubble, "Skin", Icon::Bubble, Fill());
-    AddIcon(bubble, "Video", Icon::Video, BottomRight(-36, 36).Size(76));
+    AddIcon(bubble, "Video", Icon::Video, BottomRight(-44, 44).Size(100));
     menu.FreeStuffButton = bubble;
     menu.bubble = bubble.Object().Add<BubbleFloat>();
     menu.gemSprite = kGemRow;
@@ -58,9 +58,9 @@ void AddBiomePicker(MenuMain2& menu, SceneObject& body) {
     menu.ChangeEnvironmentLeftBtn = AddBiomeArrow(body, "ChangeEnvironmentLeftBtn", Icon::ArrowLeft, 0);
     menu.ChangeEnvironmentRightBtn = AddBiomeArrow(body, "ChangeEnvironmentRightBtn", Icon::ArrowRight, 1);
 
-    // The portal stands at this share of the screen's height, whatever its shape.
-    SceneObject& padlock = AddGroup(body, "padlock", From({0.5f, 0.663f}, 0, 0).Size(320));
-    AddImage(padlock, "Shade", Art::Disc, Fill(), Palette::Ink.WithAlpha(0.55f));
+    // The portal takes up this share of the screen's height, whatever its shape.
+    SceneObject& padlock = AddGroup(body, "padlock", {{0, 0.522f}, {1, 0.804f}, {0, 0}});
+    AddImage(padlock, "Shade", Art::Disc, Fill(), Palette::Ink.WithAlpha(0.55f)).preserveAspect = true;
     AddIcon(padlock, "Lock", Icon::Lock, At(0, 36).Size(140));
     AddLabel(padlock, "LockedHint", "Level up the Gem Machine", Text::Small, At(0, -72).Size(210, 64));
     menu.padlock = padlock;
@@ -102,24 +102,24 @@ void AddTiles(MenuMain2& menu, SceneObject& body, MenuShop& shop) {
 }
 
 void AddBottomRow(MenuMain2& menu, SceneObject& body) {
-    menu.Characters2 = AddTouchArea(body, "Characters2", From({0.5f, 0.23f}, 0, 0).Size(220));
+    menu.Characters2 = AddTouchArea(body, "Characters2", From({0.5f, 0.27f}, 0, 0).Size(220, 310));
     menu.Characters =
-        AddTileButton(body, "Characters", Role::Buy, Icon::Characters, "HEROES", BottomLeft(84, 88).Size(140, 136));
+        AddTileButton(body, "Characters", Role::Buy, Icon::Characters, "HEROES", BottomLeft(84, 84).Size(140, 136));
 
     menu.ChestsButton = AddTileButton(body, "ChestsButton", Role::Buy, Icon::ChestClosed, "CHESTS",
-                                      BottomRight(-84, 88).Size(140, 136));
+                                      BottomRight(-84, 84).Size(140, 136));
     menu.chestAnimator = Animate(IconOf(*menu.ChestsButton), Motion::Wiggle);
     auto [badge, count] = AddBadge(*menu.ChestsButton, "chestQty", "0");
     menu.chestIndicator = badge;
     menu.chestQty = count;
 
-    menu.TapToPlay = AddButton(body, "TapToPlay", Role::Main, "PLAY", Bottom(0, 82).Size(296, 124), Icon::Play);
+    menu.TapToPlay = AddButton(body, "TapToPlay", Role::Main, "PLAY", Bottom(0, 72).Size(296, 112), Icon::Play);
     Animate(*menu.TapToPlay, Motion::Pulse);
     menu.orangeGo = Art::ButtonOrange;
 }
 
 void AddHints(MenuMain2& menu, SceneObject& body) {
-    menu.TippityTap = AddTapHint(body, "TippityTap", Bottom(96, 84).Size(104));
+    menu.TippityTap = AddTapHint(body, "TippityTap", Bottom(100, 74).Size(104));
     menu.TipTapCharacters = AddTapHint(*menu.Characters, "TipTapCharacters", At(22, 0).Size(104));
     menu.TipTapWheel = AddTapHint(body, "TipTapWheel", BottomRight(-78, 240).Size(104));
 }
@@ -169,11 +169,11 @@ MenuMain2& BuildMainMenu(SceneObject& parent, TopBarManager& topBar, MenuShop& s
     menu.showBanner = true;
     menu.ShouldShowSettings = true;
 
-    AddBiomePicker(menu, body);
     AddTopRow(menu, body);
     AddTiles(menu, body, shop);
     AddBottomRow(menu, body);
     AddBubble(menu, body);
+    AddBiomePicker(menu, body);
     AddHints(menu, body);
     AddChargeOffers(menu, panel);
     return menu;

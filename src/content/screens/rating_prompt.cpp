@@ -24,13 +24,13 @@ RateMeMenu& BuildRatingPrompt(SceneObject& parent) {
     menu.Panel = panel;
     const Place picture = Top(0, -186).Size(180);
 
-    SceneObject& question = AddPage(body, "PartOne", "HAVING FUN?", "Are you enjoying Tandril Run?", 560);
+    SceneObject& question = AddPage(body, "PartOne", "HAVING FUN?", "Are you enjoying\nTandril Run?", 560);
     menu.PartOne = question;
     Animate(AddIcon(question, "Heart", Icon::Heart, picture), Motion::Pulse);
     menu.NoBtn = AddButton(question, "NoBtn", Role::Danger, "NO", Bottom(-126, 88).Size(236, 96));
     menu.YesBtn = AddButton(question, "YesBtn", Role::Main, "YES!", Bottom(126, 88).Size(236, 96));
 
-    const std::string thanks = fmt::format("Here are {} Tokens, with our thanks!", RateMeMenu::kFirstYesGift);
+    const std::string thanks = fmt::format("Here are {} emblems,\nwith our thanks!", RateMeMenu::kFirstYesGift);
     SceneObject& gift = AddPage(body, "PartTwo", "THANK YOU!", thanks, 560);
     menu.PartTwo = gift;
     Animate(AddIcon(gift, "Emblems", Icon::Emblems, picture), Motion::Bob);

@@ -86,6 +86,8 @@ Routine BVConsentForm::CheckIsInEEAOrUnknown() {
 }
 
 void BVConsentForm::ShowConsentForm() {
+    // A tutorial that was begun again reaches this step a second time, and must not overrule the first answer.
+    if (hasPickedConsent()) return LeaveConsentSection();
     // A player who quit before answering gets this step in the first frame of the next launch, too early for any
     // lookup. Quitting must not pass for a yes, so they are asked.
     const bool tooEarlyToTell = !downloadedEEALocation && GameData::tutorialSection > TutorialSection::kConsent;

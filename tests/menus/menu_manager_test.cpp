@@ -1,0 +1,140 @@
+#include "engine/host/application.h"
+#include "engine/ui/button.h"
+#include "menus/main_menu.h"
+#include "menus/menu_fixture.h"
+#include "menus/message_box.h"
+#include "menus/top_bar.h"
+#include "platform/plugin_interface.h"
+#include "support/log_capture.h"
+
+namespace tandril {
+namespace {
+
+using testing::ElementsAre;
+using MenuManagerTest = MenuTest;
+using MessageBoxTest = MenuTest;
+
+TEST_F(MenuManagerTest, TheStackShowsOnlyItsTop) {
+    Start();
+    Menus().DisplayLeaderboard();
+    Menus().DisplayLeaderboard();
+    EXPECT_THAT(Stack(), ElementsAre("MenuMain2", "MultiplayerMenu"));
+    Run(R"(expect screens == ["MultiplayerMenu"])");
+
+    Run("wait 0.5\npress closeBtn");
+    EXPECT_THAT(Stack(), ElementsAre("MenuMain2", "MultiplayerMenu", "MenuMain2"));
+    Run("press LeaderboardButton\nkey p");
+    Run(R"(expect screens == ["MenuMain2"])");
+
+    Menus().ClearToMainMenu();
+    EXPECT_THAT(Stack(), ElementsAre("MenuMain2"));
+    PlayerData::SetNextRewardDeadline("");
+    Menus().ClearToMainMenu();
+    EXPECT_THAT(Stack(), ElementsAre("MenuMain2", "MenuDailyLogin"));
+}
+
+TEST_F(MenuManagerTest, AnEmptyStackIgnoresPopsAndTheBackKey) {
+    Start();
+    Menus().PopMenu(false);
+    Menus().PopMenu();
+    Run("key escape\nexpect screens == []");
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(MenuManagerTest, PoppingTheLastScreenQuitsAndSaves) {
+    Start();
+    PlayerData::SetCoins(777);
+    Menus().PopMenu();
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_TRUE(RestartAndRun("until MenuMain2 20\nexpect Coins == 777"));
+}
+
+TEST_F(MenuManagerTest, EveryNthBackActionWaitsForAnInterstitial) {
+    SetRemote(R"({"Interstitial_On_Back_AB": 3, "Interstitial_On_Play_AB": 2})");
+    Start();
+    EXPECT_FALSE(Menus().AdOnPlay);
+    int continued = 0;
+    for (int i = 0; i < 3; ++i) Menus().ShowBackAd([&] { ++continued; });
+    Run("wait 6");
+    EXPECT_EQ(continued, 2);
+    Run("press AdvertClose\nwait 0.2");
+    EXPECT_EQ(continued, 3);
+
+    // Its successor has not loaded yet.
+    for (int i = 0; i < 3; ++i) Menus().ShowBackAd([&] { ++continued; });
+    EXPECT_EQ(continued, 6);
+    EXPECT_EQ(Menus().adTracker, 0);
+}
+
+TEST_F(MenuManagerTest, ScreensMakeRoomForTheBannerWithoutDrifting) {
+    Start();
+    const auto barY = [] { return ui::RectTransform::Of(*Menus().topBarManager->panel).AnchoredPosition().y; };
+    for (int i = 0; i < 2; ++i) Menus().ClearToMainMenu();
+    ASSERT_GT(csDrossel::BannerHeight(), 0);
+    EXPECT_NEAR(barY(), -csDrossel::BannerHeight(), 0.01f);
+    EXPECT_NEAR(Menus().m_MenuMain2->bannerAdjustments->AnchoredPosition().y, -csDrossel::BannerHeight(), 0.01f);
+
+    GameData::tutorialSection = TutorialSection::kFirstLevel;
+    Menus().ClearToMainMenu();
+    EXPECT_FALSE(PluginInterface::AdsInstance().Banner.isShowing);
+    EXPECT_NEAR(barY(), 0, 0.01f);
+}
+
+TEST_F(MenuManagerTest, PurchasesNeedTheWholePrice) {
+    using enum NMenuManager::PurchaseResult;
+    PlayerData::SetGems(3);
+    Start();
+    EXPECT_EQ(Menus().CanSpendAmountAndPurchase(201), NO_CURRENCY);
+    EXPECT_EQ(Menus().CanSpendAmountAndPurchase(200), HAS_ENOUGH_GOLD);
+    EXPECT_EQ(Menus().CanSpendGemAmountAndPurchase(4), NO_CURRENCY);
+    EXPECT_EQ(Menus().CanSpendGemAmountAndPurchase(2), HAS_ENOUGH_GEMS);
+    Menus().topBarManager->UpdateTopBar();
+    Run("expect Coins == 0\nexpect labels.coinsCount == 0\nexpect Gems == 1\nexpect labels.gemsCount == 1");
+    EXPECT_THROW(Menus().DisplayShopMenu("Shop Screen", {}), NotImplementedError);
+}
+
+TEST_F(MessageBoxTest, MessagesWaitTheirTurn) {
+    Start();
+    std::vector<MsgBoxResponse> answers;
+    const auto note = [&](MsgBoxResponse answer) { answers.push_back(answer); };
+    MessageBox::Show("First?", "", MsgBoxType::YesNo, [&](MsgBoxResponse answer) {
+        note(answer);
+        MessageBox::Show("Third", "", MsgBoxType::Okay, note);
+    });
+    MessageBox::Show("Second", "", MsgBoxType::YesNoAd, note);
+    Run(R"(wait 0.5
+           expect labels.title == FIRST?
+           expect controls == ["noBtn","yesBtn"]
+           press yesBtn
+           expect labels.title == SECOND
+           expect controls == ["yesAdBtn","exitBtn"]
+           press exitBtn
+           expect labels.title == THIRD
+           press okayBtn)");
+    EXPECT_THAT(answers, ElementsAre(MsgBoxResponse::Yes, MsgBoxResponse::No, MsgBoxResponse::Okay));
+    EXPECT_FALSE(MessageBox::IsShowingDialog());
+}
+
+TEST_F(MessageBoxTest, DismissingKeepsTheQueueAndGivesNoAnswer) {
+    Start();
+    MessageBox::Show("Dismissed", "", MsgBoxType::VideoLoading, [](MsgBoxResponse) { ADD_FAILURE(); });
+    MessageBox::Show("Waiting", "", MsgBoxType::Okay);
+    Run("expect controls == []\nkey escape\nexpect screens lacks MessageBox");
+    MessageBox::Show("Newest", "", MsgBoxType::Okay);
+    Run("expect labels.title == WAITING");
+}
+
+TEST_F(MessageBoxTest, AnIncompleteDialogAnswersAtOnce) {
+    Start();
+    MessageBox::instance->panel = nullptr;
+    LogCapture log;
+    std::vector<MsgBoxResponse> answers;
+    for (MsgBoxType type : {MsgBoxType::YesNo, MsgBoxType::Okay}) {
+        MessageBox::Show("", "", type, [&](MsgBoxResponse answer) { answers.push_back(answer); });
+    }
+    EXPECT_THAT(answers, ElementsAre(MsgBoxResponse::Yes, MsgBoxResponse::Okay));
+    EXPECT_THAT(log.Take(), testing::Contains("W: MsgBox: Panel is null"));
+}
+
+}  // namespace
+}  // namespace tandril
