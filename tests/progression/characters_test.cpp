@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scenes.h"
+#include "engine/services/remote_config.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "menus/main_menu.h"
@@ -110,6 +111,17 @@ TEST_F(CharactersTest, TheTwentiethAdvertGivesTheFreeCharacterForGood) {
     EXPECT_EQ(Dismiss(), "UNLOCKED!");
     EXPECT_EQ(PlayerData::CharacterSelected(), CharacterIds::kFreeOffer);
     EXPECT_FALSE(CanPress("FreeCharButton"));
+}
+
+TEST_F(CharactersTest, WinningTheFreeCharacterAfterARunEndsThatRun) {
+    Preferences::SetString("CharacterTimeEnd", "08/03/2030 00:00:00");
+    Save({{"CharacterAdsViewed", 19}});
+    RemoteConfig::Activate(JsonNode::Parse(R"({"Character_Popup": 1})"));
+    Start();
+    Run("press TapToPlay\nuntil FreeCharPopup 180\nwait 0.5");
+    WatchVideo("adBtn");
+    Dismiss();
+    Run("expect GameState == MainMenu\npress TapToPlay\nwait 1\nexpect DistanceThisRun < 50");
 }
 
 TEST_F(CharactersTest, AnEarlierUnlockIsKnownFromTheFirstScreen) {

@@ -127,7 +127,7 @@ void AddButtons(MenuGemMachine& menu, Parent body) {
     ui::Image& badge = AddPanel(*menu.adBtn, "Badge", Surface::Card, Right(22, 4).Size(84));
     menu.adGemImg = AddIcon(badge, "adGemImg", Icon::GemRed, At(0, 3).Size(64));
     Animate(badge, Motion::Pulse);
-    menu.buttonTap = AddTapHint(body, "buttonTap", At(140, -420));
+    menu.buttonTap = AddTapHint(*menu.upgradeBtn, "buttonTap", At(155, -18));
 
     menu.skipBtn = AddButton(body, "skipBtn", Role::Buy, "", At(0, -510).Size(280, 78));
     AddLabel(*menu.skipBtn, "Skip", "SKIP", Text::Body, At(-60, 5).Size(100, 48));

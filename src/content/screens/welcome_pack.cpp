@@ -13,9 +13,9 @@ namespace {
 
 void AddGift(Parent box, const std::string& name, SpritePtr picture, int amount, Place place) {
     ui::Image& card = AddPanel(box, name, Surface::CardGold, place.Size(220, 230));
-    AddIcon(card, "Picture", std::move(picture), At(0, 42).Size(120));
-    AddLabel(card, name + "Amount", Culture::Grouped(amount), Text::Title, At(0, -42).Size(200, 60));
-    AddLabel(card, name + "Name", name, Text::Dark, At(0, -84).Size(200, 32));
+    AddIcon(card, "Picture", std::move(picture), At(0, 50).Size(110));
+    AddLabel(card, name + "Amount", Culture::Grouped(amount), Text::Heading, At(0, -34).Size(200, 50));
+    AddLabel(card, name + "Name", name, Text::Dark, At(0, -80).Size(200, 32));
 }
 
 }  // namespace
