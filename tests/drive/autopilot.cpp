@@ -25,7 +25,9 @@ constexpr double kPromptReadingTime = 1;
 constexpr double kTimeBetweenLooks = 0.06;
 constexpr double kTimeBetweenDetours = 0.2;
 // The leeway that it wants in the timing of its swipes, in steps, and what it settles for.
-constexpr int kSlacks[] = {4, 2, 0};
+constexpr int kSlacks[] = {7, 4, 2, 0};
+constexpr float kCommittedDistance = 5;
+constexpr float kDistantTrouble = 30;
 
 // The x of the nearest thing worth having that there is still time to swerve for.
 std::optional<float> FindPrize(Vec3 hero) {
@@ -58,10 +60,10 @@ void Autopilot::BeforeFrame() {
     if (!PlayerData::CompletedTutorial()) return FollowPrompt();
 
     if (Time::Now() >= nextLookTime_) Reconsider();
-    if (!route_.empty() && BusySteps() == 0 && GameData::PlayerPosition.z >= route_.front().z) {
-        Send(route_.front().direction);
-        route_.pop_front();
-    }
+    if (route_.empty() || BusySteps() > 0 || GameData::PlayerPosition.z < route_.front().z) return;
+    if (!Ghost::OfHero().CanUse(route_.front().direction)) return;
+    Send(route_.front().direction);
+    route_.pop_front();
 }
 
 // The prompts count only once the hero has left the home tile.
@@ -75,10 +77,16 @@ void Autopilot::Reconsider() {
     nextLookTime_ = Time::Now() + kTimeBetweenLooks;
     const Ghost hero = Ghost::OfHero();
     const TrackView view(hero.position.z);
-    // The whole track has been moved back since the route was planned.
-    if (!route_.empty() && route_.front().z > hero.position.z + 2 * TrackView::kSight) route_.clear();
+    // The route is stale when a swipe could not be made in time, or when the whole track has been moved back.
+    const float toNextSwipe = route_.empty() ? 0 : route_.front().z - hero.position.z;
+    if (toNextSwipe < -kCommittedDistance || toNextSwipe > 2 * TrackView::kSight) route_.clear();
 
-    if (RoutePlanner::IsSafe(view, hero, route_, BusySteps())) return GoCollecting(view, hero);
+    const std::optional<float> crash = RoutePlanner::FindCrash(view, hero, route_, BusySteps());
+    if (!crash) return GoCollecting(view, hero);
+    // A swipe that is nearly due has no leeway left, so it is made before distant trouble is thought about.
+    const bool swipeIsDue = !route_.empty() && route_.front().z < hero.position.z + kCommittedDistance;
+    if (swipeIsDue && *crash > hero.position.z + kDistantTrouble) return;
+
     for (const int slack : kSlacks) {
         if (auto route = RoutePlanner(view, slack).Plan(hero, BusySteps())) {
             route_ = std::move(*route);
@@ -94,7 +102,7 @@ void Autopilot::GoCollecting(const TrackView& view, const Ghost& hero) {
     if (!prize || std::abs(*prize - hero.aimX) < GameConstants::CoinPickupDistance) return;
 
     const Direction toward = *prize < hero.aimX ? Direction::Left : Direction::Right;
-    if (auto route = RoutePlanner(view, kSlacks[0]).PlanStartingWith(hero, toward)) route_ = std::move(*route);
+    if (auto route = RoutePlanner(view, kSlacks[1]).PlanStartingWith(hero, toward)) route_ = std::move(*route);
 }
 
 void Autopilot::Send(Direction direction) {

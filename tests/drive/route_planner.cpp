@@ -9,15 +9,15 @@ constexpr int kStepsBetweenChoices = 3;
 
 }  // namespace
 
-bool RoutePlanner::IsSafe(const TrackView& view, Ghost hero, const Route& route, int busySteps) {
+std::optional<float> RoutePlanner::FindCrash(const TrackView& view, Ghost hero, const Route& route, int busySteps) {
     for (auto next = route.begin(); !view.IsBeyondSight(hero); --busySteps) {
-        if (next != route.end() && busySteps <= 0 && hero.position.z >= next->z) {
+        if (next != route.end() && busySteps <= 0 && hero.position.z >= next->z && hero.CanUse(next->direction)) {
             hero.Act(next++->direction);
             busySteps = kStepsBetweenSwipes;
         }
-        if (!view.Step(hero)) return false;
+        if (!view.Step(hero)) return hero.position.z;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::optional<Route> RoutePlanner::Plan(const Ghost& hero, int busySteps) {

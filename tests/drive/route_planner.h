@@ -22,8 +22,8 @@ public:
     // A hand needs a quarter of a second from one swipe to the next.
     static constexpr int kStepsBetweenSwipes = 15;
 
-    // Whether the route takes the hero out of sight unharmed, when no swipe can be made for `busySteps`.
-    static bool IsSafe(const TrackView& view, Ghost hero, const Route& route, int busySteps);
+    // The z at which the route ends in a crash, when no swipe can be made for `busySteps`; nothing when it is safe.
+    static std::optional<float> FindCrash(const TrackView& view, Ghost hero, const Route& route, int busySteps);
 
     // Routes must also work with every swipe `slackSteps` early, and with every swipe as much late.
     RoutePlanner(const TrackView& view, int slackSteps) : view_(view), slackSteps_(slackSteps) {}

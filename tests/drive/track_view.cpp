@@ -18,6 +18,8 @@ constexpr float kSpeedLaneTime = 0.3f;
 // A little more than the distance at which the hero bounces off a wall beside it.
 constexpr float kSideClearance = GameConstants::STUMBLE_DISTANCE + 0.05f;
 constexpr float kFrontClearance = 0.2f;
+// The hero's probes trail it by a frame or two, so a slide has to outlast what it passes under.
+constexpr float kSlideClearance = 0.1f;
 
 float NearestLane(float x) {
     return Clamp(std::round(x / kLane), -1.0f, 1.0f) * kLane;
@@ -155,7 +157,7 @@ bool TrackView::Step(Ghost& ghost) const {
     ghost.factorTime -= kStep;
     ghost.slide -= kStep * GameConstants::SlideMultiplier;
 
-    const float fromZ = ghost.position.z;
+    const Vec3 from = ghost.position;
     ghost.position.z += speed * GameConstants::CellSpacing * kStep;
     const Ground ground = GroundBelow(ghost.position);
     const float tiltSpeed = ghost.grinding ? GameConstants::GrindTiltSpeed : GameConstants::TiltSpeed;
@@ -163,7 +165,7 @@ bool TrackView::Step(Ghost& ghost) const {
 
     if (!Fall(ghost, ground)) return false;
     if (ghost.grinding && ghost.onGround) FollowRail(ghost);
-    return Touch(ghost, fromZ);
+    return !Bumps(ghost) && Touch(ghost, from);
 }
 
 TrackView::Ground TrackView::GroundBelow(Vec3 feet) const {
@@ -194,8 +196,8 @@ bool TrackView::Fall(Ghost& ghost, Ground ground) const {
     }
 
     height = ground.height;
-    ghost.onGround = ghost.velocity <= 0;
-    if (ghost.onGround) ghost.velocity = clings ? GameConstants::PlayerFallGravity * 3 : 0;
+    ghost.onGround = standing;  // the hero knows of a landing only from the next step's probe
+    if (ghost.velocity <= 0) ghost.velocity = clings ? GameConstants::PlayerFallGravity * 3 : 0;
     ghost.grinding = ground.kind == Kind::Rail;
     if (ghost.grinding) ghost.slide = 0;
     if (ground.kind == Kind::Spring) Launch(ghost, GameConstants::SpringForce);
@@ -206,7 +208,8 @@ bool TrackView::Fall(Ghost& ghost, Ground ground) const {
         ghost.speedFactor = ground.kind == Kind::FastLane ? hero.fastLane : hero.slowLane;
         ghost.factorTime = kSpeedLaneTime;
     }
-    return ground.kind != Kind::Pit;
+    // Coming down on an obstacle can work, but is too close a thing to plan on.
+    return ground.kind != Kind::Pit && ground.kind != Kind::Wall && ground.kind != Kind::Bar;
 }
 
 void TrackView::FollowRail(Ghost& ghost) const {
@@ -222,25 +225,29 @@ void TrackView::FollowRail(Ghost& ghost) const {
     if (std::abs(ghost.aimX - NearestLane(ghost.aimX)) < 0.02f) ghost.aimX = NearestLane(ghost.aimX);
 }
 
-bool TrackView::Touch(Ghost& ghost, float fromZ) const {
-    const float side = ghost.grinding ? 0 : glm::sign(ghost.aimX - ghost.position.x);
-    const float lift = ghost.velocity > 0 ? 0.25f : 0;
+bool TrackView::Bumps(const Ghost& ghost) const {
+    if (ghost.grinding || ghost.aimX == ghost.position.x) return false;
+    return std::ranges::any_of(solids_, [&](const Solid& solid) {
+        const Vec3 feet = ghost.position - solid.ShiftAt(ghost.position.z);
+        const Vec3 front = feet + Runner::PLAYER_RAY_OFFSET_SIDE, back = feet + Runner::PLAYER_RAY_OFFSET_SIDE2;
+        const Bounds& box = solid.bounds;
+        const float gap = ghost.aimX > ghost.position.x ? box.min.x - feet.x : feet.x - box.max.x;
+        return solid.stopsSides && std::abs(gap) < kSideClearance && front.z >= box.min.z && back.z <= box.max.z &&
+               Within(front.y, box.min.y, box.max.y);
+    });
+}
+
+// Like the hero, it probes straight ahead from where the step began, and as far again beyond where it ended.
+bool TrackView::Touch(Ghost& ghost, Vec3 from) const {
+    const Vec3 offset = Runner::PLAYER_RAY_OFFSET + kUp * (ghost.velocity > 0 ? 0.25f : 0);
+    const float reach = std::max(2 * (ghost.position.z - from.z), kFrontClearance);
 
     for (const Solid& solid : solids_) {
-        const Vec3 probe = ghost.position + Runner::PLAYER_RAY_OFFSET - solid.ShiftAt(ghost.position.z);
-        const float tailZ = fromZ - solid.ShiftAt(fromZ).z + Runner::PLAYER_RAY_OFFSET_SIDE2.z;
-        const Bounds& box = solid.bounds;
-        if (tailZ > box.max.z || probe.z + Runner::PLAYER_RAY_OFFSET_SIDE.z < box.min.z) continue;
+        if (!solid.stopsFeet) continue;
+        const Vec3 probe = from + offset - solid.ShiftAt(ghost.position.z);
+        if (!solid.bounds.Intersects({probe, probe + kForward * reach})) continue;
 
-        const bool inLine = Within(probe.x, box.min.x, box.max.x);
-        const float sideGap = side > 0 ? box.min.x - probe.x : probe.x - box.max.x;
-        const bool beside = side != 0 && Within(sideGap, -kSideClearance, kSideClearance);
-        if (beside && solid.stopsSides && Within(probe.y, box.min.y, box.max.y)) return false;
-        if (!inLine || !solid.stopsFeet || probe.z + kFrontClearance < box.min.z ||
-            !Within(probe.y + lift, box.min.y, box.max.y))
-            continue;
-
-        if (solid.kind == Kind::Wall || (solid.kind == Kind::Bar && ghost.slide <= 0)) return false;
+        if (solid.kind == Kind::Wall || (solid.kind == Kind::Bar && ghost.slide <= kSlideClearance)) return false;
         if (solid.kind == Kind::AutoJump) ghost.Act(Direction::Up);
         if (solid.kind == Kind::SlideStart) ghost.Act(Direction::Down);
     }

@@ -87,7 +87,8 @@ private:
     Ground GroundBelow(Vec3 feet) const;
     bool Fall(Ghost& ghost, Ground ground) const;
     void FollowRail(Ghost& ghost) const;
-    bool Touch(Ghost& ghost, float fromZ) const;
+    bool Bumps(const Ghost& ghost) const;
+    bool Touch(Ghost& ghost, Vec3 from) const;
 
     float heroZ_;
     std::vector<Solid> solids_;

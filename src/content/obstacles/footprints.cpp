@@ -20,6 +20,8 @@ constexpr float kWallHeight = 2.8f;
 constexpr float kTriggerHeight = 8.0f;
 // A hero coming up a ramp probes ahead from lower down. A body flush with its deck would kill nearly every time.
 constexpr float kBodyHeight = kDeckHeight - 0.5f;
+// Just above the forward probe at the top of a jump, which is too low for the deck but clears the body.
+constexpr float kBrowHeight = 2.15f;
 
 constexpr Footprint Wall(float length, float width = kBodyWidth) {
     return {Shape::Wall, width, kWallHeight, length};
@@ -159,8 +161,14 @@ void AddDeck(SceneObject& root, float nearZ, float farZ) {
            Runner::WALKABLE_LAYER);
 }
 
-void AddVehicle(SceneObject& root, float nearZ, float farZ) {
+// The brow on its front keeps a jump from ending inside it.
+void AddBody(SceneObject& root, float nearZ, float farZ) {
     AddBox(root, Span(kBodyWidth, 0.0f, kBodyHeight, nearZ, farZ), kSolidLayer);
+    AddBox(root, Span(kBodyWidth, kBodyHeight, kBrowHeight, nearZ, nearZ + 0.2f), kSolidLayer);
+}
+
+void AddVehicle(SceneObject& root, float nearZ, float farZ) {
+    AddBody(root, nearZ, farZ);
     AddDeck(root, nearZ, farZ);
 }
 
@@ -174,6 +182,9 @@ void AddRamp(SceneObject& root, const Footprint& footprint) {
     AddPart(root, Runner::RAMP_LAYER, TrackTag::kRamp).Add<MeshCollider>(slope);
     // A kerb under the slope turns back a lane change that comes too late to step up.
     AddBox(root, Span(kLane, 0.0f, 0.3f, 1.5f, kRampLength), Runner::WALKABLE_LAYER);
+    // A harmless screen under the top of the slope hides the brow of whatever follows from a hero on the way up.
+    AddBox(root, Span(kLane, kBodyHeight, kBrowHeight + 0.05f, kRampLength - 0.1f, kRampLength - 0.05f), kSolidLayer,
+           TrackTag::kRamp);
 }
 
 // The hero stands on a wide top, and follows a thin web below it whose left face marks the line to ride.
@@ -194,7 +205,7 @@ void AddRail(SceneObject& root, const Footprint& footprint) {
 void AddScaffold(SceneObject& root, const Footprint& footprint) {
     const float middle = footprint.length / 2;
     if (footprint.parts.frontWall) {
-        AddBox(root, Span(kBodyWidth, 0.0f, kBodyHeight, 0.0f, footprint.length), kSolidLayer);
+        AddBody(root, 0.0f, footprint.length);
     }
     if (footprint.parts.load) {
         AddBox(root, Span(kBodyWidth, kDeckHeight, kDeckHeight + 2.4f, middle - 0.6f, middle + 0.6f), kSolidLayer);

@@ -78,9 +78,11 @@ void AIChase::MoveWithTrack(Vec3 offset) {
 
 void AIChase::OnUpdate() {
     if (!GameData::aiEnabled) return;
-    ForEachStep(Time::Delta(), [this](float dT) { UpdatePosition(dT); });
-    // It did not run here from where it was last seen.
-    if (std::exchange(justArrived_, false)) RestartSweepAt(ModelPosition());
+    ForEachStep(Time::Delta(), [this](float dT) {
+        UpdatePosition(dT);
+        // It did not run here from where it was last seen.
+        if (std::exchange(justArrived_, false)) RestartSweepAt(ModelPosition());
+    });
     ForEachSample([this](Vec3 sample) {
         CheckCoins(sample, *GameData::PlayerCurrentCell);
         CalculateForwardCollisionForPosition(sample);

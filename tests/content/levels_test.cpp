@@ -1,0 +1,191 @@
+#include <set>
+
+#include "drive/autopilot.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/time.h"
+#include "player/input/input_manager.h"
+#include "player/rival/ai_chase.h"
+#include "player/run_fixture.h"
+#include "track/level/tile_loader.h"
+#include "track/level/tile_record.h"
+#include "track/world/environment.h"
+#include "track/world/run_controller.h"
+
+namespace tandril {
+namespace {
+
+struct Area {
+    enCellSubTheme subTheme;
+    SegmentSpawnLoc location, exit;
+};
+
+constexpr Area kAreas[] = {
+    {enCellSubTheme::InnerCity, SegmentSpawnLoc::InnerCity, SegmentSpawnLoc::FromInnerCity},
+    {enCellSubTheme::OuterCity, SegmentSpawnLoc::OuterCity, SegmentSpawnLoc::FromOuterCity},
+    {enCellSubTheme::Park, SegmentSpawnLoc::Park, SegmentSpawnLoc::FromPark},
+    {enCellSubTheme::Tunnel, SegmentSpawnLoc::Tunnel, SegmentSpawnLoc::FromTunnel},
+};
+
+bool IsInBucket(const HLSegment& segment, float speed) {
+    return segment.MinSpawnDistance <= speed && (segment.MaxSpawnDistance == 0 || segment.MaxSpawnDistance >= speed);
+}
+
+bool NameHas(const TilePtr& tile, std::string_view word) {
+    return tile->Name.find(word) != std::string::npos;
+}
+
+std::string Document(std::string_view name) {
+    return Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", name)).value();
+}
+
+class FairnessTest : public RunTest, public testing::WithParamInterface<std::tuple<int, Area>> {
+protected:
+    // A bucket serves the speeds from the bucket before up to its own, and the hero is a little faster on arrival.
+    static std::pair<float, float> SpeedsOf(const HLSegment& segment) {
+        float lowest = kHighestSpeed, highest = 0, below = kLowestSpeed;
+        for (const float bucket : HLSegmentManager::spawnSpeeds) {
+            if (IsInBucket(segment, bucket)) {
+                lowest = std::min(lowest, below);
+                highest = std::min(bucket + 0.02f, kHighestSpeed);
+            }
+            below = bucket;
+        }
+        return {lowest, highest};
+    }
+
+    // The autopilot gets its first look at the segment on its very doorstep.
+    bool Passes(const HLSegment& segment, float speed, float lane) {
+        driver->Wait(0.25f);
+        csDrossel::Instance->timeSincePowerupSpawned = -60;  // no shield to hide a hit
+        GameData::CurrentSubTheme = std::get<Area>(GetParam()).subTheme;
+        Lay(segment.Definitions, speed, lane, 1);
+        Autopilot autopilot;
+        autopilot.collects = false;
+        const float length = static_cast<float>(segment.Definitions.size()) * GameConstants::CellSpacing;
+        return RunTo(length, [&] { autopilot.BeforeFrame(); });
+    }
+};
+
+TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
+    const auto [theme, area] = GetParam();
+    OpenMainMenu();
+    csDrossel::Instance->StartingBiomeID = theme;
+    StartRunFromMenu();
+    AIChase::instance->StopAllRivalRoutines();
+    TandrilRunEnvironment& environment = *csDrossel::Instance->environment;
+    ASSERT_EQ(environment.theme, static_cast<enCellTheme>(theme));
+
+    double lastSwipe = 0, shortestGap = 1;
+    InputManager::Instance->TouchSwipe.Subscribe([&](const void*, Swipe::SwipeDirection) {
+        shortestGap = std::min(shortestGap, Time::Now() - std::exchange(lastSwipe, Time::Now()));
+    });
+
+    for (const SegmentSpawnLoc location : {area.location, area.exit}) {
+        for (const auto& segment : *environment.ListFor(location)) {
+            const auto [lowest, highest] = SpeedsOf(*segment);
+            for (const float speed : {lowest, highest}) {
+                for (const float lane : {-1.0f, 0.0f, 1.0f}) {
+                    EXPECT_TRUE(Passes(*segment, speed, lane))
+                        << segment->Name << " from lane " << lane << " at speed " << speed << ": crashed on "
+                        << GameData::PlayerCurrentCell->TileDefinition->Name << " at x " << Where().x << ", z "
+                        << GameData::PlayerTimer * GameConstants::CellSpacing;
+                }
+            }
+        }
+    }
+    EXPECT_GE(shortestGap, 0.2499);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FairnessTest,
+                         testing::Combine(testing::Range(0, static_cast<int>(kThemeCount)), testing::ValuesIn(kAreas)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", NameOf(static_cast<enCellTheme>(std::get<int>(info.param))),
+                                                NameOf(std::get<Area>(info.param).subTheme));
+                         });
+
+using LevelsTest = RunTest;
+
+TEST_F(LevelsTest, EveryAreaOfEveryThemeHasAChoiceAtEverySpeedAndAWayOut) {
+    OpenMainMenu();
+    for (TandrilRunEnvironment* environment : csDrossel::Instance->environments) {
+        for (const Area& area : kAreas) {
+            SCOPED_TRACE(testing::Message() << NameOf(environment->theme) << ' ' << NameOf(area.subTheme));
+            const SegmentList& segments = *environment->ListFor(area.location);
+            for (const float speed : HLSegmentManager::spawnSpeeds) {
+                EXPECT_GE(
+                    std::ranges::count_if(segments, [&](const auto& segment) { return IsInBucket(*segment, speed); }),
+                    4)
+                    << speed;
+            }
+            ASSERT_FALSE(environment->ListFor(area.exit)->empty());
+            EXPECT_EQ(environment->ListFor(area.exit)->front()->Definitions.back()->Type, enCellType::AreaTransition);
+
+            for (const auto& segment : segments) {
+                for (const TilePtr& tile : segment->Definitions) {
+                    EXPECT_EQ(NameHas(tile, "Tunnel"), area.subTheme == enCellSubTheme::Tunnel) << tile->Name;
+                }
+                // No two neighbours share their scenery, whichever segment comes next.
+                for (const auto& next : segments)
+                    EXPECT_NE(segment->Definitions.back()->Type, next->Definitions.front()->Type);
+                EXPECT_EQ(std::ranges::adjacent_find(segment->Definitions, {}, &BVTile::Type),
+                          segment->Definitions.end());
+            }
+        }
+    }
+}
+
+// A loose coin could become an enemy whose cooldown swallows the tutorial's own, and an obstacle could lift that one
+// out of the hero's reach.
+TEST_F(LevelsTest, NothingOnTheTutorialsTilesCanTakeItsEnemyAway) {
+    OpenMainMenu();
+    const SegmentList& segments = csDrossel::Instance->environments.front()->TutorialSegments3;
+    ASSERT_FALSE(segments.empty());
+    for (const auto& segment : segments) {
+        for (const TilePtr& tile : segment->Definitions) {
+            EXPECT_TRUE(NameHas(tile, "Tutorial") && tile->CoinLocations.empty() && tile->Obstacles.empty())
+                << tile->Name;
+        }
+    }
+}
+
+TEST_F(LevelsTest, TheTilesInUseHoldEveryKindOfContent) {
+    OpenMainMenu();
+    std::set<TilePtr> tiles;
+    const JsonNode root = JsonNode::Parse(Document("Segments"));
+    for (const JsonNode& segment : root["Segments"]) {
+        EXPECT_EQ(segment["ShouldTest"].Text() == "True", segment["theme"].Text() == "China");
+        for (const JsonNode& name : segment["Tiles"]) tiles.insert(BVTileLoader::tileList()->at(name.Text()));
+    }
+
+    std::set<HLObstacleType> obstacles;
+    std::set<CoinCurveGenerator::JumpType> arcs;
+    std::set<PowerUpType> powerUps;
+    int moving = 0, carrying = 0;
+    for (const TilePtr& tile : tiles) {
+        for (const auto& arc : tile->CoinCurves) arcs.insert(arc.JumpType);
+        for (const auto& point : tile->Powerups) powerUps.insert(point.Type);
+        for (const auto& obstacle : tile->Obstacles) {
+            obstacles.insert(obstacle.Type);
+            moving += obstacle.MovementActivationDistance > 0 && obstacle.PositionNodes[0] != obstacle.PositionNodes[1];
+            carrying += !obstacle.CoinLocations.empty();
+        }
+    }
+    EXPECT_GE(tiles.size(), 100u);
+    EXPECT_EQ(obstacles.size(), kObstacleTypeCount);
+    EXPECT_EQ(arcs.size(), 3u);
+    EXPECT_EQ(powerUps.size(), 4u);
+    EXPECT_GT(moving, 0);
+    EXPECT_GT(carrying, 0);
+}
+
+TEST(Levels, EveryTileIsStoredAsTheEditorWouldWriteIt) {
+    const std::string document = Document("Tiles");
+    const JsonNode root = JsonNode::Parse(document);
+    for (const JsonNode& tile : root["Tiles"]) {
+        const std::string written = RETileData::CreateFromJSONNode(tile)->ConstructJSONString();
+        EXPECT_NE(document.find(written), std::string::npos) << written;
+    }
+}
+
+}  // namespace
+}  // namespace tandril

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/json.h"
+#include "player/game_player.h"
+#include "player/hero/player_movement.h"
+#include "support/game_fixture.h"
+#include "track/level/tile_definition.h"
+#include "track/world/game_data.h"
+
+namespace tandril {
+
+// One obstacle of a test track: `lane` is -1, 0 or 1, and `z` counts from the track's start line.
+struct Placed {
+    HLObstacleType type;
+    float lane = 0;
+    float z = 0;
+};
+
+// A run of the whole game, past the tutorial, on a track that the test lays itself.
+class RunTest : public GameTest {
+protected:
+    static constexpr float kLane = GameConstants::TiltRange;
+    static constexpr float kLowestSpeed = 0.4f;
+    static constexpr float kHighestSpeed = 0.8f;
+
+    // Leaves the hero running on an empty track.
+    void StartRun(int framesPerSecond = 60);
+    void OpenMainMenu(int framesPerSecond = 60);
+    void StartRunFromMenu();
+
+    // Puts the hero, alive and at a steady speed, `runUp` before the start line, where the first of the tiles begins.
+    void Lay(const std::vector<TilePtr>& tiles, float speed, float lane, float runUp);
+    // The same with one tile, which it returns.
+    TilePtr Lay(const std::vector<Placed>& obstacles, float speed = kLowestSpeed, float lane = 0);
+    static TilePtr MakeTile(const std::vector<Placed>& obstacles);
+
+    static GamePlayer& Hero() { return *GamePlayer::m_GamePlayer; }
+    static PlayerMovement& Movement() { return *Hero().playerMovement; }
+    static bool IsDead() { return Hero().currentPlayerState == PlayerState::Dead; }
+    // Between the track's coordinates, whose origin is the middle of the start line, and the world's.
+    static Vec3 Where();
+    static Vec3 InWorld(Vec3 point);
+    static Vec3 InTile(Vec3 point);
+    static float UnitsPerSecond() { return GameData::PlayerRunSpeed * GameConstants::CellSpacing; }
+
+    // False when the hero dies on the way.
+    bool RunTo(float z, const std::function<void()>& afterEachFrame = {});
+    // Swipes when the hero is `seconds` short of `z`.
+    void SwipeBefore(float z, float seconds, std::string_view direction);
+
+    int CountEvents(std::string_view name) const;
+    std::vector<JsonNode> events;
+
+private:
+    void LeaveOnlyEmptySegments();
+};
+
+}  // namespace tandril
