@@ -9,6 +9,7 @@
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
 #include "engine/host/window.h"
+#include "engine/immediate/pass.h"
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/interface.h"
@@ -60,6 +61,11 @@ void Driver::WaitForScreen(std::string_view className, float seconds) {
 }
 
 void Driver::Press(std::string_view control) {
+    if (const auto point = gui::Pass::FindPressPoint(control)) {
+        Touch(*point / Screen::Size());
+        // The immediate-mode interface shows what a click did in its next pass.
+        return Frame();
+    }
     const auto [point, problem] = ui::Interface::FindPressPoint(control);
     if (!problem.empty()) throw std::runtime_error(problem);
     Touch(point / Screen::Size());

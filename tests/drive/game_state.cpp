@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/immediate/pass.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
@@ -37,10 +38,13 @@ Json HeroPosition() {
 Json State() {
     Json labels = Json::object();
     for (const auto& [name, text] : ui::Interface::VisibleLabels()) labels[name] = text;
+    for (const auto& [name, text] : gui::Pass::VisibleLabels()) labels[name] = text;
+    Json controls = ui::Interface::PressableControls();
+    for (const std::string& name : gui::Pass::PressableControls()) controls.push_back(name);
     return {
         {"scene", Scenes::CurrentName()},
         {"screens", ShowingScreens()},
-        {"controls", ui::Interface::PressableControls()},
+        {"controls", controls},
         {"labels", labels},
         {"GameState", NameOf(GameData::GameState)},
         {"tutorialSection", GameData::tutorialSection},
@@ -58,12 +62,17 @@ Json State() {
     };
 }
 
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : Dump(value); }
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : Dump(value);
+}
 
 bool Has(const Json& whole, const std::string& part) {
     if (whole.is_object()) return whole.contains(part);
-    if (whole.is_array()) return std::any_of(whole.begin(), whole.end(), [&](const Json& item) { return TextOf(item) == part; });
+    if (whole.is_array())
+        return std::any_of(whole.begin(), whole.end(), [&](const Json& item) { return TextOf(item) == part; });
     return TextOf(whole).find(part) != std::string::npos;
 }
 
@@ -71,9 +80,11 @@ bool Holds(const Json& actual, std::string_view comparison, std::string_view wri
     const Json parsed = Json::parse(written, nullptr, false);
     const std::string text = parsed.is_string() ? TextOf(parsed) : std::string(written);
     if (comparison == "has" || comparison == "lacks") return Has(actual, text) == (comparison == "has");
-    if (comparison == "==" || comparison == "!=") return (actual == parsed || TextOf(actual) == text) == (comparison == "==");
+    if (comparison == "==" || comparison == "!=")
+        return (actual == parsed || TextOf(actual) == text) == (comparison == "==");
 
-    if (!actual.is_number() || !parsed.is_number()) throw std::runtime_error("only numbers have an order, and it is " + Dump(actual));
+    if (!actual.is_number() || !parsed.is_number())
+        throw std::runtime_error("only numbers have an order, and it is " + Dump(actual));
     if (comparison == "<") return actual < parsed;
     if (comparison == "<=") return actual <= parsed;
     if (comparison == ">") return actual > parsed;
@@ -97,7 +108,9 @@ bool IsScreenShowing(std::string_view className) {
     return std::find(screens.begin(), screens.end(), className) != screens.end();
 }
 
-std::string DescribeGame() { return Dump(State()); }
+std::string DescribeGame() {
+    return Dump(State());
+}
 
 void ExpectState(std::string_view key, std::string_view comparison, std::string_view value) {
     std::string path = "/" + std::string(key);
@@ -105,7 +118,8 @@ void ExpectState(std::string_view key, std::string_view comparison, std::string_
     const Json state = State();
     const Json::json_pointer member(path);
     if (!state.contains(member)) throw std::runtime_error(fmt::format("the state has no {}: {}", key, Dump(state)));
-    if (!Holds(state[member], comparison, value)) throw std::runtime_error(fmt::format("{} is {}", key, Dump(state[member])));
+    if (!Holds(state[member], comparison, value))
+        throw std::runtime_error(fmt::format("{} is {}", key, Dump(state[member])));
 }
 
 }  // namespace tandril

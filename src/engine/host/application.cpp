@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/host/screen.h"
+#include "engine/immediate/pass.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -52,6 +53,7 @@ void UpdateLifecycle() {
 void SendPointerDown() {
     const Camera* camera = Camera::Main();
     if (!camera || !Input::MouseDown(0) || ui::Interface::IsOver(Input::MousePosition())) return;
+    if (gui::Pass::IsOver(Input::MousePosition())) return;
     const Ray ray = camera->ScreenPointToRay(Input::MousePosition());
     if (const RayHit hit = Physics::Raycast(ray.origin, ray.direction)) hit.object->Send(&Component::OnPointerDown);
 }
@@ -60,6 +62,8 @@ void RunGameFrame(float elapsed) {
     SceneGraph& graph = SceneGraph::Get();
     Time::BeginFrame(elapsed);
     ui::Interface::Update();
+    // Before the world, which gets only the clicks and keys that the interface leaves.
+    gui::Pass::Run(elapsed);
     SendPointerDown();
     Scenes::AdvanceLoading();
     graph.RunFirstFrames();
@@ -137,6 +141,7 @@ void Frame(float elapsed) {
 void Draw() {
     Rendering::DrawScene(Screen::Width(), Screen::Height());
     ui::Interface::Draw();
+    gui::Pass::Draw();
 }
 
 void SetFocus(bool hasFocus) {
