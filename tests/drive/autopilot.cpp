@@ -25,7 +25,7 @@ constexpr double kPromptReadingTime = 1;
 constexpr double kTimeBetweenLooks = 0.06;
 constexpr double kTimeBetweenDetours = 0.2;
 // The leeway that it wants in the timing of its swipes, in steps, and what it settles for.
-constexpr int kSlacks[] = {7, 4, 2, 0};
+constexpr int kSlacks[] = {7, 4, 2, 1, 0};
 constexpr float kCommittedDistance = 5;
 constexpr float kDistantTrouble = 30;
 

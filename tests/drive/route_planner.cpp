@@ -6,6 +6,8 @@ namespace {
 using Direction = Swipe::SwipeDirection;
 
 constexpr int kStepsBetweenChoices = 3;
+// Less than a step, so that a hero who is a hair behind the plan does not swipe a whole frame late.
+constexpr float kDueEarlyBy = 0.15f;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ bool RoutePlanner::TrySwipe(Ghosts ghosts, int step, Direction swipe) {
         for (int i = 0; i < kStepsBetweenSwipes; ++i) {
             if (i == which * slackSteps_) {
                 if (!ghost.CanUse(swipe)) return false;
-                if (which == 1) planned.z = ghost.position.z;
+                if (which == 1) planned.z = ghost.position.z - kDueEarlyBy;
                 ghost.Act(swipe);
             }
             if (!view_.Step(ghost)) return false;

@@ -248,6 +248,11 @@ bool TrackView::Touch(Ghost& ghost, Vec3 from) const {
         if (!solid.bounds.Intersects({probe, probe + kForward * reach})) continue;
 
         if (solid.kind == Kind::Wall || (solid.kind == Kind::Bar && ghost.slide <= kSlideClearance)) return false;
+        if (solid.kind == Kind::Rail && solid.collider->Intersect({probe, kForward}, reach)) {
+            // The hop onto a rail takes the place of a jump that started too late.
+            ghost.velocity = GameConstants::PlayerJumpForce * GamePlayer::kRailHopForce;
+            ghost.grinding = true;
+        }
         if (solid.kind == Kind::AutoJump) ghost.Act(Direction::Up);
         if (solid.kind == Kind::SlideStart) ghost.Act(Direction::Down);
     }

@@ -153,6 +153,8 @@ void GamePlayer::StartFollowCamera() {
     gameCamera->CreateNewCameraTarget(*PlayerTransform);
     m_CameraSmoothFollow->SetNewTarget(gameCamera->cameraTran);
     m_CameraSmoothFollow->SetLerp(kGlideEndPosition, kGlideEndAngles);
+    // The follow takes over at the distance where the glide ends, and eases back from there instead of jumping.
+    m_CameraSmoothFollow->m_Distance = GameConstants::CameraNormalDistance;
 }
 
 }  // namespace tandril

@@ -44,7 +44,7 @@ void AIChase::CreatePlayer() {
     PoolingManager::DestroyObjectType(bombPrefab);
     AIMovement = std::make_unique<tandril::AIMovement>();
     ResetGameValues();
-    CreateCharacterModel();
+    CreateCharacterModel(false);
     AIAnimation = std::make_unique<tandril::AIAnimation>(*AIObject);
     Vanish();
     StartRoutine(DisableAI());
@@ -61,9 +61,11 @@ void AIChase::ResetGameValues() {
     m_InputManager->ClearSwipeData();
 }
 
-void AIChase::CreateCharacterModel() {
+void AIChase::CreateCharacterModel(bool fromMenu) {
+    if (fromMenu && AIObject && PlayerData::CharacterSelected() == GameData::CharacterUsedOnRun) return;
     Destroy(AIObject.Get());
     AIObject = PlayerTransform = Instantiate(aiPrefab);
+    if (fromMenu) AIObject->Rotate({0, 70, 0});
     if (!particleHolder) return;
     particleHolder->SetParent(AIObject);
     particleHolder->SetLocalPosition(kZero);

@@ -36,6 +36,7 @@ public:
     ~AIChase() override;
 
     void CreatePlayer();
+    void CreateCharacterModel(bool fromMenu);
     void OnUpdate();
     // For the end of a run: the next one starts a timeline of its own.
     void StopAllRivalRoutines() { StopAllRoutines(); }
@@ -68,7 +69,6 @@ protected:
 private:
     // ai_chase.cpp
     void ResetGameValues();
-    void CreateCharacterModel();
     void UpdatePosition(float dTime);
     void CheckCoins(Vec3 position, stCell& cell);
     void CalculateForwardCollisionForPosition(Vec3 position);
