@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/render/gl.h"
@@ -111,6 +112,8 @@ int Window::Height() const {
 bool Window::IsMinimised() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
+
+void Window::WaitUntilDrawn() const { glFinish(); }
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_);

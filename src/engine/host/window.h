@@ -29,6 +29,8 @@ public:
     int Height() const;
     bool IsMinimised() const;
     void Present();
+    /// Blocks until the driver has finished all drawing, so that a frame can be timed.
+    void WaitUntilDrawn() const;
 
     SDL_Window* Handle() const { return window_; }
 
