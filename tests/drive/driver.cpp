@@ -11,6 +11,7 @@
 #include "engine/host/window.h"
 #include "engine/immediate/pass.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::string_view kDirections[] = {"left", "right", "up", "down"};
 constexpr Vec2 kDirectionVectors[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int kDragFrames = 8;
+constexpr float kServerPatienceSeconds = 3;
 
 bool IsAskedWhetherToQuit() {
     const MessageBox* box = MessageBox::instance;
@@ -38,6 +40,8 @@ Driver::~Driver() = default;
 void Driver::Frame() {
     if (Application::QuitRequested()) return;
     if (autopilot_ && !Application::IsSuspended()) autopilot_->BeforeFrame();
+    // Otherwise the frame in which an answer arrives would depend on how busy the machine is.
+    Http::Settle(kServerPatienceSeconds);
     Application::Frame(frameTime_);
 }
 

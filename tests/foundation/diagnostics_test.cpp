@@ -19,10 +19,11 @@ class FrameRateOverlayTest : public testing::Test {
 protected:
     FrameRateOverlayTest() {
         const auto label = [] { return &SceneObject::Create("Label").Add<ui::Label>(); };
-        for (auto* field : {&fps.currentText, &fps.averageSecondsText, &fps.lowestText, &fps.highestText,
-                            &fps.averageMinutesText, &fps.averageMinutesSplitsText})
+        for (auto* field :
+             {&fps.currentText, &fps.averageSecondsText, &fps.lowestText, &fps.highestText, &fps.averageMinutesText,
+              &fps.averageMinutesSplitsText, &fps.minutesSplitOneText, &fps.minutesSplitTwoText,
+              &fps.minutesSplitThreeText, &fps.minutesSplitFourText, &fps.minutesSplitFiveText})
             *field = label();
-        for (auto& split : fps.minutesSplitTexts) split = label();
         fps.resetButton = SceneObject::Create("Reset").Add<ui::Button>();
     }
 
@@ -59,8 +60,8 @@ TEST_F(FrameRateOverlayTest, TheSixthMinuteWritesTheFirstSplitAgain) {
     Run(16, 5 * 961 + 1);
     EXPECT_EQ(fps.averageMinutesSplitsText->Text(), "<color=#FF0000>FPS (AVG 5MINS): 16");
     Run(64, 61 * 64);
-    EXPECT_EQ(fps.minutesSplitTexts[0]->Text(), "<color=#00FF1F>FPS (SPLIT1): 64");
-    EXPECT_EQ(fps.minutesSplitTexts[4]->Text(), "<color=#FF0000>FPS (SPLIT5): 16");
+    EXPECT_EQ(fps.minutesSplitOneText->Text(), "<color=#00FF1F>FPS (SPLIT1): 64");
+    EXPECT_EQ(fps.minutesSplitFiveText->Text(), "<color=#FF0000>FPS (SPLIT5): 16");
 }
 
 TEST(DeviceProfilesTest, AListedModelOverridesTheScreen) {

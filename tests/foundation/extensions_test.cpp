@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/application.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/extensions/children.h"
@@ -63,9 +64,8 @@ TEST(ExtensionsTest, CurvesRoundingAndVectors) {
     EXPECT_TRUE(Library::IsEqual(Library::Tangent({0, 0, 5}, Normalized(Vec3(0, 1, -1))), Normalized(Vec3(0, 1, 1))));
     EXPECT_EQ(Library::ProjectPointOnPlane({1, 5, 2}, {0, 1, 0}, {0, 3, 0}), Vec3(1, 1, 2));
 
-    struct {
-        Vec3 velocity{1, -9, 1};
-    } body;
+    auto& body = SceneObject::Create("Ball").Add<Body>();
+    body.velocity = {1, -9, 1};
     Library::ApplyImpulse(body, 2, {1, 1, 0});
     EXPECT_EQ(body.velocity, Vec3(3, 2, 1));
 }
@@ -124,6 +124,17 @@ TEST(ExtensionsTest, WorksOnDirectChildren) {
     Generic::DestroyChildren(&parent);
     EXPECT_EQ(parent.ChildCount(), 2);
     Application::Frame(0.02f);
+    EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST(ExtensionsTest, ADyingChildMayClearItsParent) {
+    struct TakesItsSiblings : Component {
+        void OnDestroyed() override { Library::DestroyChildren(*Object().Parent()); }
+    };
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.AddChild("First").Add<TakesItsSiblings>();
+    parent.AddChild("Second");
+    DestroyNow(&parent.Child(0));
     EXPECT_EQ(parent.ChildCount(), 0);
 }
 

@@ -87,6 +87,17 @@ TEST_F(FormRequestTest, MakesOneTransferAtATimeAndSurvivesBeingStopped) {
     EXPECT_EQ(request.ResponseType, PHPResponseType::success);
 }
 
+TEST_F(FormRequestTest, OfflineItReachesLoopbackAndNothingElse) {
+    Settings::Current().online = false;
+    server.Answer("/api", R"({"fR":{"m":"success"}})");
+    Perform(true);
+    EXPECT_EQ(request.ResponseType, PHPResponseType::success);
+
+    request = BVPHPRequest("http://127.0.0.2:1/api");
+    Perform(true);
+    EXPECT_EQ(request.Error(), "No network connection");
+}
+
 class WebRequestTest : public RequestTest {
 protected:
     WebRequest::TextCallback Note() {

@@ -12,8 +12,8 @@ namespace Mixer {
 struct VoiceSettings;
 }
 
-/// Plays one clip at a time, and any number of one-shots over it, while it is enabled on an active object. It keeps
-/// its own time by the frame clock, so IsPlaying answers the same with or without a sound device.
+/// Plays one clip at a time, and any number of one-shots over it, while it is enabled on an active object. It keeps its
+/// own time by the frame clock, so IsPlaying answers the same with or without a sound device.
 class AudioSource : public Component {
 public:
     ~AudioSource() override;

@@ -1,6 +1,8 @@
 #include "engine/net/http.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -17,6 +19,7 @@ constexpr long kMaxRedirects = 5;
 
 // The pool that moves all transfers on together. Every transfer shares it, so it outlives the last of them.
 std::shared_ptr<CURLM> pool;
+bool sentSinceSettling = false;
 
 std::shared_ptr<CURLM> SharedPool() {
     if (!pool) {
@@ -170,7 +173,8 @@ void HttpRequest::SetHeader(std::string name, std::string value) {
 
 void HttpRequest::Send() {
     if (done_ || transfer_) return;
-    if (Url::IsHttp(url_) && Device::IsOnline()) {
+    if (Url::IsHttp(url_) && (Device::IsOnline() || (reachesLoopbackOffline && Url::IsLoopback(url_)))) {
+        sentSinceSettling = true;
         transfer_ = std::make_unique<HttpTransfer>(*this);
         return;
     }
@@ -195,6 +199,18 @@ void Http::Poll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Finish(message->data.result);
     }
+}
+
+void Http::Settle(float patienceSeconds) {
+    if (!std::exchange(sentSinceSettling, false)) return;
+    constexpr int kNapMilliseconds = 10;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patienceSeconds);
+    int running = 0;
+    while (curl_multi_perform(pool.get(), &running) == CURLM_OK && running > 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        curl_multi_poll(pool.get(), nullptr, 0, kNapMilliseconds, nullptr);
+    }
+    Poll();
 }
 
 }  // namespace tandril

@@ -36,9 +36,11 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    // Past either limit the transfer ends with a network error. Set them, and headers, before sending.
+    // Set these before sending. Past either limit the transfer ends with a network error.
     float timeoutSeconds = 20;
     std::size_t maxBytes = 16 << 20;
+    // For a server that this machine runs itself, which needs no network. Any other address still does.
+    bool reachesLoopbackOffline = false;
     void SetHeader(std::string name, std::string value);
 
     // Does nothing the second time. While the device is offline the request fails without touching the network.
@@ -83,6 +85,9 @@ namespace Http {
 
 // Moves every transfer on without waiting. `Services::Poll` calls it once a frame.
 void Poll();
+// Blocks until the transfers have ended, for a host whose frames take no real time. One that outlasts `patienceSeconds`
+// is left to Poll, and is not waited for again unless another is sent.
+void Settle(float patienceSeconds);
 
 }  // namespace Http
 }  // namespace tandril

@@ -59,8 +59,10 @@ bool IsLoopback(std::string_view address) {
     if (!IsHttp(address)) return false;
     const std::string plain = Redacted(address);
     const std::size_t start = plain.find(kAuthorityMark) + kAuthorityMark.size();
-    const std::string host = plain.substr(start, plain.find_first_of(":/", start) - start);
-    return host == "127.0.0.1" || host == "localhost";
+    const std::size_t end =
+        plain.compare(start, 1, "[") == 0 ? plain.find(']', start) + 1 : plain.find_first_of(":/", start);
+    const std::string host = plain.substr(start, end - start);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 std::string Redacted(std::string_view address) {

@@ -13,7 +13,7 @@ std::string EscapeUri(std::string_view text);
 std::string Scheme(std::string_view address);
 // Whether the text is an absolute http or https address.
 bool IsHttp(std::string_view address);
-// Whether the host is 127.0.0.1 or localhost.
+// Whether the host is 127.0.0.1, [::1] or localhost.
 bool IsLoopback(std::string_view address);
 // The address without its query and user name, where secrets travel. Use it for every address that is logged.
 std::string Redacted(std::string_view address);

@@ -18,8 +18,8 @@ bool IsOnLayers(const Collider& collider, LayerMask mask) {
     return (static_cast<unsigned>(mask) >> collider.Object().Layer()) & 1U;
 }
 
-// The box around the ray, widened by more than the rounding of bounds far from the origin. The game's rays run along
-// an axis, so this alone rules out nearly every collider.
+// The box around the ray, widened by more than the rounding of bounds far from the origin. The game's rays run along an
+// axis, so this alone rules out nearly every collider.
 Bounds SweptBounds(const Ray& ray, float maxDistance) {
     constexpr float kLongest = 1e6f;
     constexpr float kSlack = 0.01f;

@@ -58,6 +58,8 @@ void Trim() {
     if (packer.pixelsUsed > kPixelBudget) packer = {.page = nullptr, .generation = packer.generation + 1};
 }
 
-int Generation() { return packer.generation; }
+int Generation() {
+    return packer.generation;
+}
 
 }  // namespace tandril::Atlas

@@ -1,13 +1,13 @@
 #include "engine/render/font.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <bit>
 #include <map>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/render/atlas.h"
 #include "engine/scene/resources.h"
@@ -128,7 +128,9 @@ Font& Font::Game() {
     return font;
 }
 
-float Font::CapHeight() const { return face_->capHeight; }
+float Font::CapHeight() const {
+    return face_->capHeight;
+}
 
 float Font::Advance(char32_t codePoint) {
     const auto [entry, isNew] = face_->advances.try_emplace(codePoint);

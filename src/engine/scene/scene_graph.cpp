@@ -75,7 +75,13 @@ void SceneGraph::PropagateActivity(SceneObject& object, bool parentActive) {
 // Walks by index, here and below, because a hook may add to the list that is being walked.
 void SceneGraph::RefreshTree(SceneObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) Refresh(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) RefreshTree(*object.children_[i]);
+    const auto& children = object.children_;
+    for (std::size_t i = 0; i < children.size();) {
+        SceneObject* child = children[i];
+        RefreshTree(*child);
+        // A hook that moves or destroys a child shifts the rest. Starting over misses none, and repeats no hook.
+        i = i < children.size() && children[i] == child ? i + 1 : 0;
+    }
 }
 
 void SceneGraph::Refresh(Component& component) {

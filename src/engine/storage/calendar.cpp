@@ -49,7 +49,7 @@ void Set(DateTime localNow, TimeSpan utcOffset) {
 
 void Simulate() {
     const char* text = std::getenv("TANDRIL_CALENDAR");
-    if (!text || !*text) return Set(Now(), UtcOffset());
+    if (!text || !*text) return Set({2024, 3, 4, 12, 0, 0});
     const std::optional<DateTime> start = DateTime::Parse(text);
     if (!start) throw std::runtime_error("TANDRIL_CALENDAR must be a date and time such as \"2024-03-05 14:07:09\"");
     Set(*start);

@@ -15,23 +15,25 @@
 namespace tandril {
 namespace {
 
+// A host has paths appended to it, so it loses a closing slash; a whole address is asked for as it was written.
+enum class Address { None, Host, Whole };
+
 struct Key {
     std::string_view name;
     std::variant<bool Settings::*, int Settings::*, std::string Settings::*, std::vector<std::string> Settings::*>
         field;
-    bool isAddress = false;
+    Address address = Address::None;
 };
 
-constexpr bool kAddress = true;
 constexpr Key kKeys[] = {
     {"online", &Settings::online},
-    {"remote_config_url", &Settings::remoteConfigUrl, kAddress},
-    {"consent_host", &Settings::consentHost, kAddress},
-    {"advert_server", &Settings::advertServer, kAddress},
-    {"publisher_site", &Settings::publisherSite, kAddress},
-    {"store_host", &Settings::storeHost, kAddress},
-    {"geolocation_host", &Settings::geolocationHost, kAddress},
-    {"level_server", &Settings::levelServer, kAddress},
+    {"remote_config_url", &Settings::remoteConfigUrl, Address::Whole},
+    {"consent_host", &Settings::consentHost, Address::Host},
+    {"advert_server", &Settings::advertServer, Address::Host},
+    {"publisher_site", &Settings::publisherSite, Address::Host},
+    {"store_host", &Settings::storeHost, Address::Host},
+    {"geolocation_host", &Settings::geolocationHost, Address::Host},
+    {"level_server", &Settings::levelServer, Address::Host},
     {"installed_packages", &Settings::installedPackages},
     {"api_level", &Settings::apiLevel},
     {"sibling_package", &Settings::siblingPackage},
@@ -64,9 +66,9 @@ void Read(const JsonNode& member, std::vector<std::string>& field) {
     for (const JsonNode& element : member) field.push_back(element.Text());
 }
 
-void TidyAddress(const JsonNode& member, std::string& address) {
+void TidyAddress(const JsonNode& member, Address kind, std::string& address) {
     Require(address.empty() || Url::IsHttp(address), member, "an address that begins with http:// or https://");
-    while (address.ends_with('/')) address.pop_back();
+    while (kind == Address::Host && address.ends_with('/')) address.pop_back();
 }
 
 std::string Environment(const char* name) {
@@ -89,7 +91,8 @@ Settings Settings::Parse(std::string_view json) {
         const Key* key = std::ranges::find(kKeys, member.Key(), &Key::name);
         if (key == std::end(kKeys)) throw std::runtime_error(fmt::format("unknown setting \"{}\"", member.Key()));
         std::visit([&](auto field) { Read(member, settings.*field); }, key->field);
-        if (key->isAddress) TidyAddress(member, settings.*std::get<std::string Settings::*>(key->field));
+        if (key->address == Address::None) continue;
+        TidyAddress(member, key->address, settings.*std::get<std::string Settings::*>(key->field));
     }
     return settings;
 }

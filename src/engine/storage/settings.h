@@ -12,7 +12,7 @@ namespace tandril {
 struct Settings {
     bool online = true;
 
-    // Addresses carry their scheme and no closing slash. An empty one means that there is no such service.
+    // Addresses carry their scheme, and hosts no closing slash. An empty one means that there is no such service.
     std::string remoteConfigUrl;
     std::string consentHost;
     std::string advertServer;

@@ -1,8 +1,8 @@
 #include "engine/ui/batcher.h"
 
-#include <GLES3/gl3.h>
-
 #include <cstddef>
+
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/rendering.h"

@@ -16,8 +16,8 @@ class SceneObject;
 
 namespace tandril::ui {
 
-// Collects what the elements draw, in order, and hands it to the graphics card in as few calls as it can. The
-// interface has one, which it reuses every frame.
+// Collects what the elements draw, in order, and hands it to the graphics card in as few calls as it can. The interface
+// has one, which it reuses every frame.
 class Batcher {
 public:
     // What an object passes on to everything below it.

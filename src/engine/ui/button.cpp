@@ -5,9 +5,15 @@
 
 namespace tandril::ui {
 
-void Button::PointerDown(Vec2) { pressed_ = true; }
-void Button::PointerMoved(Vec2 point) { pressed_ = Rectangle().ContainsScreenPoint(point); }
-void Button::PointerCancelled() { pressed_ = false; }
+void Button::PointerDown(Vec2) {
+    pressed_ = true;
+}
+void Button::PointerMoved(Vec2 point) {
+    pressed_ = Rectangle().ContainsScreenPoint(point);
+}
+void Button::PointerCancelled() {
+    pressed_ = false;
+}
 
 void Button::PointerUp(Vec2 point) {
     pressed_ = false;

@@ -13,7 +13,9 @@ std::vector<Canvas*> activeCanvases;
 
 }  // namespace
 
-std::span<Canvas* const> Canvas::Active() { return activeCanvases; }
+std::span<Canvas* const> Canvas::Active() {
+    return activeCanvases;
+}
 
 float Canvas::ScaleFactor() const {
     const Vec2 screen = PixelRect().Size();
@@ -39,12 +41,16 @@ void Canvas::FitToScreen() {
     rect.SetSizeDelta(pixels.Size() / scale);
 }
 
-void Canvas::OnCreated() { FitToScreen(); }
+void Canvas::OnCreated() {
+    FitToScreen();
+}
 
 void Canvas::OnEnabled() {
     activeCanvases.insert(std::ranges::upper_bound(activeCanvases, sortingOrder, {}, &Canvas::sortingOrder), this);
 }
 
-void Canvas::OnDisabled() { std::erase(activeCanvases, this); }
+void Canvas::OnDisabled() {
+    std::erase(activeCanvases, this);
+}
 
 }  // namespace tandril::ui

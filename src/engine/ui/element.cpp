@@ -4,7 +4,9 @@
 
 namespace tandril::ui {
 
-RectTransform& Element::Rectangle() const { return RectTransform::Of(Object()); }
+RectTransform& Element::Rectangle() const {
+    return RectTransform::Of(Object());
+}
 
 void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
     fadeFrom_ = FadeAlpha();
@@ -19,6 +21,8 @@ float Graphic::FadeAlpha() const {
     return Lerp(fadeFrom_, fadeTo_, static_cast<float>(FadeClock() - fadeStart_) / fadeSeconds_);
 }
 
-double Graphic::FadeClock() const { return fadeIgnoresTimeScale_ ? Time::UnscaledNow() : Time::Now(); }
+double Graphic::FadeClock() const {
+    return fadeIgnoresTimeScale_ ? Time::UnscaledNow() : Time::Now();
+}
 
 }  // namespace tandril::ui

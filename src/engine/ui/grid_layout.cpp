@@ -19,7 +19,9 @@ Vec2 SizeWithin(const SceneObject& child, Vec2 cell) {
     return cell;
 }
 
-int DivideUp(int count, int divisor) { return (count + divisor - 1) / divisor; }
+int DivideUp(int count, int divisor) {
+    return (count + divisor - 1) / divisor;
+}
 
 }  // namespace
 

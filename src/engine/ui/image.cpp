@@ -12,7 +12,9 @@ bool IsSliced(const Sprite& sprite) {
     return b.left + b.top + b.right + b.bottom > 0;
 }
 
-Rect Around(Vec2 centre, Vec2 size) { return Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f); }
+Rect Around(Vec2 centre, Vec2 size) {
+    return Rect::FromCorners(centre - size / 2.0f, centre + size / 2.0f);
+}
 
 Rect FitInside(Rect area, Vec2 size) {
     return Around(area.Center(), size * std::min(area.width / size.x, area.height / size.y));

@@ -1,8 +1,8 @@
 #include "engine/ui/interface.h"
 
-#include <fmt/format.h>
-
 #include <ranges>
+
+#include <fmt/format.h>
 
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
@@ -74,8 +74,12 @@ Element* FrontmostAt(Vec2 point) {
     return nullptr;
 }
 
-Control* ControlOf(const Element* element) { return element ? element->Object().GetInParent<Control>() : nullptr; }
-bool IsUsable(const Control& control) { return control.IsActiveAndEnabled() && control.interactable; }
+Control* ControlOf(const Element* element) {
+    return element ? element->Object().GetInParent<Control>() : nullptr;
+}
+bool IsUsable(const Control& control) {
+    return control.IsActiveAndEnabled() && control.interactable;
+}
 
 void Grab(Control& control, const Touch& touch, Vec2 point) {
     hold = {&control, touch.fingerId, point};

@@ -6,12 +6,10 @@
 
 #include "engine/math/math.h"
 
-// All the active canvases as one surface: what the host calls each frame, and
-// what can be asked of the whole.
+// All the active canvases as one surface: what the host calls each frame, and what can be asked of the whole.
 namespace tandril::ui::Interface {
 
-// Fits the canvases to the screen and gives the first finger to the control in
-// front. Call it once input is read.
+// Fits the canvases to the screen and gives the first finger to the control in front. Call it once input is read.
 void Update();
 // Draws over the frame. Only this needs a window.
 void Draw();
@@ -19,20 +17,19 @@ void Draw();
 // Whether a touch at that screen point would be taken by the interface.
 bool IsOver(Vec2 point);
 
-// Object names of the controls that a touch in their middle would work, in
-// drawing order.
+// Object names of the controls that a touch in their middle would work, in drawing order.
 std::vector<std::string> PressableControls();
 
 struct VisibleLabel {
-  std::string name, text;
+    std::string name, text;
 };
 std::vector<VisibleLabel> VisibleLabels();
 
 struct PressPoint {
-  Vec2 point{0};
-  std::string problem; // empty when the point can be pressed
+    Vec2 point{0};
+    std::string problem;  // empty when the point can be pressed
 };
 // Where to touch the control of that object name, or why that cannot be done.
 PressPoint FindPressPoint(std::string_view name);
 
-} // namespace tandril::ui::Interface
+}  // namespace tandril::ui::Interface

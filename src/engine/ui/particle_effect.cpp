@@ -11,7 +11,9 @@ namespace {
 // Multiples of an irrational number spread evenly over 0..1; each trait of a particle has its own.
 constexpr float kAngleStep = 0.618034f, kReachStep = 0.414214f, kSizeStep = 0.732051f;
 
-float Spread(int number, float step) { return Repeat(number * step, 1); }
+float Spread(int number, float step) {
+    return Repeat(number * step, 1);
+}
 
 }  // namespace
 

@@ -30,8 +30,12 @@ Vec2 RectTransform::AnchoredPosition() const {
     return anchoredPosition_;
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-Vec2 RectTransform::OffsetMax() const { return OffsetMin() + sizeDelta_; }
+Vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - sizeDelta_ * pivot_;
+}
+Vec2 RectTransform::OffsetMax() const {
+    return OffsetMin() + sizeDelta_;
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     AdoptMovement();
@@ -78,7 +82,9 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     return {world(low.x, low.y), world(low.x, high.y), world(high.x, high.y), world(high.x, low.y)};
 }
 
-Vec2 RectTransform::ScreenCentre() const { return Object().TransformPoint(Vec3(LocalRect().Center(), 0)); }
+Vec2 RectTransform::ScreenCentre() const {
+    return Object().TransformPoint(Vec3(LocalRect().Center(), 0));
+}
 
 // In the plane only: the game scales some elements to no depth, which leaves their matrix without an inverse.
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 point) const {

@@ -1,5 +1,6 @@
 #include "foundation/diagnostics/frame_rate_overlay.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/render/color32.h"
@@ -16,6 +17,10 @@ constexpr float kPoorUpTo = 30;
 constexpr float kSmoothing = 0.1f;
 /// The current rate would be unreadable if it changed every frame.
 constexpr int kFramesBetweenWrites = 5;
+
+constexpr std::array kSplitLabels = {&FPS::minutesSplitOneText, &FPS::minutesSplitTwoText, &FPS::minutesSplitThreeText,
+                                     &FPS::minutesSplitFourText, &FPS::minutesSplitFiveText};
+constexpr int kSplitCount = kSplitLabels.size();
 
 float ToOneDecimal(float value) {
     return std::round(value * 10) / 10;
@@ -65,7 +70,7 @@ void FPS::ResetOnClick() {
     clear(*highestText, "HIGH");
     clear(*averageSecondsText, SecondsTitle());
     clear(*averageMinutesText, "AVG LAST 1MIN");
-    for (int split = 0; split < kSplitCount; ++split) clear(*minutesSplitTexts[split], SplitTitle(split));
+    for (int split = 0; split < kSplitCount; ++split) clear(*(this->*kSplitLabels[split]), SplitTitle(split));
     clear(*averageMinutesSplitsText, "AVG 5MINS");
 }
 
@@ -96,7 +101,7 @@ void FPS::ShowCurrentRate() {
 
 void FPS::ShowMinute(float average) {
     Show(*averageMinutesText, "AVG LAST 1MIN", ToOneDecimal(average));
-    Show(*minutesSplitTexts[minuteSplitIndex], SplitTitle(minuteSplitIndex), ToOneDecimal(average));
+    Show(*(this->*kSplitLabels[minuteSplitIndex]), SplitTitle(minuteSplitIndex), ToOneDecimal(average));
     totalSplitsFPS += average;
     if (++minuteSplitIndex < kSplitCount) return;
 

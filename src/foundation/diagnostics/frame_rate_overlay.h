@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +18,6 @@ class Label;
 /// and gives it its labels and its button.
 class FPS : public Component {
 public:
-    static constexpr int kSplitCount = 5;
     static constexpr std::string_view preTextColour = "<color=#FFFFFFFF>";
 
     void ResetOnClick();
@@ -30,7 +28,8 @@ public:
     void OnFrame() override;
 
     Ref<ui::Label> currentText, averageSecondsText, lowestText, highestText, averageMinutesText;
-    std::array<Ref<ui::Label>, kSplitCount> minutesSplitTexts;
+    Ref<ui::Label> minutesSplitOneText, minutesSplitTwoText, minutesSplitThreeText, minutesSplitFourText,
+        minutesSplitFiveText;
     Ref<ui::Label> averageMinutesSplitsText;
     Ref<ui::Button> resetButton;
 

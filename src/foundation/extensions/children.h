@@ -6,8 +6,8 @@
 
 namespace tandril::TransformExtension {
 
-/// The direct children, last first. Beware the flag, whose sense is the opposite of its name: true leaves the
-/// inactive ones out.
+/// The direct children, last first. Beware the flag, whose sense is the opposite of its name: true leaves the inactive
+/// ones out.
 std::vector<SceneObject*> AllChildren(const SceneObject& transform, bool includeInactive);
 
 template <typename T>

@@ -42,6 +42,14 @@ bool RandomChance(float chance) {
     return chance >= Random::Range(0.0f, 100.0f);
 }
 
+void ApplyImpulse(Body& body, float impulse, Vec3 direction) {
+    body.velocity = OnlyXZ(body.velocity) + direction * impulse;
+}
+
+void ApplyUpwardImpulse(Body& body, float impulse) {
+    body.velocity.y = impulse;
+}
+
 void SetLayerMask(int& mask, int& ignoreLayer) {
     ignoreLayer = kIgnoreRaycastLayer;
     mask &= ~(1 << ignoreLayer);
@@ -54,12 +62,18 @@ void ResetTransform(SceneObject& transform) {
 }
 
 void DestroyChildren(SceneObject& transform) {
-    while (transform.ChildCount() > 0) DestroyNow(&transform.Child(0));
+    for (int index = 0; index < transform.ChildCount();) {
+        SceneObject& child = transform.Child(index);
+        DestroyNow(&child);
+        // A child that is already running its last hooks stays until they end, and must not be waited for.
+        if (child.Parent() == &transform) ++index;
+    }
 }
 
 void CheckComponent(const Component* component, std::string_view typeName, std::string_view objectName) {
     if (component) return;
-    Log::Error("Information: A {} has not been attached to the \"{}\" game object. Please ensure one is added.", typeName, objectName);
+    Log::Error("Information: A {} has not been attached to the \"{}\" game object. Please ensure one is added.",
+               typeName, objectName);
     Quit();
 }
 

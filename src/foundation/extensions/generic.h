@@ -20,7 +20,9 @@ std::string SecondsToTimeFormat(double seconds);
 void SetLayer(SceneObject& transform, int layer);
 /// At the end of the frame.
 void DestroyChildren(SceneObject* transform);
-constexpr int Platform() { return 0; }
+constexpr int Platform() {
+    return 0;
+}
 /// Undoes the escaping of slashes in an address taken from JSON text.
 std::string FixURL(std::string_view url);
 float GetDT(UpdateMode updateMode);

@@ -16,8 +16,12 @@ namespace ColorExtension {
 
 /// "RRGGBB" or "RRGGBBAA". Any other length gives white; a character that is not a digit throws.
 Color Hex(std::string_view text);
-constexpr Color Inverse(Color colour, float alpha) { return {1 - colour.r, 1 - colour.g, 1 - colour.b, alpha}; }
-constexpr Color Inverse(Color colour) { return Inverse(colour, colour.a); }
+constexpr Color Inverse(Color colour, float alpha) {
+    return {1 - colour.r, 1 - colour.g, 1 - colour.b, alpha};
+}
+constexpr Color Inverse(Color colour) {
+    return Inverse(colour, colour.a);
+}
 
 }  // namespace ColorExtension
 

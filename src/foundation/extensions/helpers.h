@@ -8,7 +8,9 @@
 /// The publisher's helpers for screens: the shape of the display, weighted choice and plain flags.
 namespace tandril::Moskel::MKHelpers {
 
-constexpr bool IsOdd(int value) { return (value & 1) != 0; }
+constexpr bool IsOdd(int value) {
+    return (value & 1) != 0;
+}
 /// An index picked by weight; the number of weights when none is picked.
 float Choose(std::span<const float> probs);
 /// One of "19.5:9", "18:9", "16:9", "5:3", "16:10" and "4:3".
@@ -22,9 +24,15 @@ bool GetBool(std::string_view key, bool defaultVal);
 void SetBool(std::string_view key, bool value);
 
 // There is no social sign-in.
-constexpr std::string_view FacebookID() { return ""; }
-constexpr std::string_view FacebookAccessToken() { return ""; }
-constexpr std::string_view FacebookFriendsID() { return ""; }
+constexpr std::string_view FacebookID() {
+    return "";
+}
+constexpr std::string_view FacebookAccessToken() {
+    return "";
+}
+constexpr std::string_view FacebookFriendsID() {
+    return "";
+}
 
 /// Opens the settings screen, and is therefore defined with the menus.
 void SettingsButtonOnClick();

@@ -12,7 +12,9 @@ glm::vec<Size, T> Abs(glm::vec<Size, T> vector) {
 }
 
 /// Not clamped.
-constexpr float SmootherStep(float t) { return t * t * t * (t * (6 * t - 15) + 10); }
+constexpr float SmootherStep(float t) {
+    return t * t * t * (t * (6 * t - 15) + 10);
+}
 /// `t` passes through the curve `count` times, and at least once.
 float SmootherStep(float a, float b, float t, int count = 1);
 Vec3 SmootherStep(Vec3 a, Vec3 b, float t, int count = 1);

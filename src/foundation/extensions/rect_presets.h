@@ -7,12 +7,34 @@ class RectTransform;
 }
 
 enum class AnchorPresets {
-    TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
-    VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop, HorStretchMiddle, HorStretchBottom, StretchAll,
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    VertStretchLeft,
+    VertStretchRight,
+    VertStretchCenter,
+    HorStretchTop,
+    HorStretchMiddle,
+    HorStretchBottom,
+    StretchAll,
 };
 
 enum class PivotPresets {
-    TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
 };
 
 namespace Moskel::Extensions::RectTransformExtensions {

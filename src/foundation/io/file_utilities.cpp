@@ -32,7 +32,8 @@ Bytes Encode(std::string_view text, Encoding encoding) {
     if (encoding == Encoding::Utf8) return ToBytes(text);
     Bytes bytes;
     if (encoding == Encoding::Ascii) {
-        for (char32_t character : Unicode::Decode(text)) bytes.push_back(std::byte(character < 0x80 ? character : U'?'));
+        for (char32_t character : Unicode::Decode(text))
+            bytes.push_back(std::byte(character < 0x80 ? character : U'?'));
     } else {
         for (char16_t unit : Unicode::ToUtf16(text)) bytes.insert(bytes.end(), {std::byte(unit), std::byte(unit >> 8)});
     }

@@ -29,7 +29,8 @@ bool LogErrorToFile(fmt::format_string<const First&, const Rest&...> format, con
 bool LogErrorToFile(std::string_view text);
 
 template <typename First, typename... Rest>
-bool LogWarningToFile(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+bool LogWarningToFile(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                      const Rest&... rest) {
     EditorDebug::LogWarning<First, Rest...>(format, first, rest...);
     return true;
 }

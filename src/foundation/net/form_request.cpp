@@ -4,7 +4,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/net/url.h"
 #include "foundation/logging/debug_log.h"
 #include "foundation/net/secret_masking.h"
 
@@ -49,6 +48,8 @@ Routine BVPHPRequest::PerformRequest(bool post) {
 
     DownloadData = post ? HttpRequest::Post(m_BaseURL, ConstructPostData()) : HttpRequest::Get(AddressWithQuery());
     Trace("BVPHPRequest.PerformRequest: " + DownloadData->Address());
+    // The level editor runs a server of its own, which must serve it whatever the setting `online` says.
+    DownloadData->reachesLoopbackOffline = true;
     DownloadData->Send();
     while (!DownloadData->IsDone()) co_await NextFrame{};
     Trace("BVPHPRequest.Finished Request: " + DownloadData->Body());
@@ -65,14 +66,6 @@ Routine BVPHPRequest::PerformRequest(bool post) {
 bool BVPHPRequest::DidErrorOccur() {
     if (!DownloadData) m_Error = "Download data was null";
     return !m_Error.empty();
-}
-
-std::string BVPHPRequest::ConstructGetData() const {
-    std::string query;
-    for (const auto& [key, value] : m_KeyValues.fields) {
-        query += (query.empty() ? "" : "&") + Url::Escape(key) + "=" + Url::Escape(value);
-    }
-    return query;
 }
 
 std::string BVPHPRequest::AddressWithQuery() const {

@@ -31,7 +31,7 @@ public:
     const std::string& Error() const { return m_Error; }
 
     const HttpForm& ConstructPostData() const { return m_KeyValues; }
-    std::string ConstructGetData() const;
+    std::string ConstructGetData() const { return m_KeyValues.Encoded(); }
 
     // A transfer that fails leaves these two as they were.
     JsonNode JSONData;

@@ -20,6 +20,19 @@ namespace {
 std::deque<WebRequest::Request> requests;
 std::mutex requestsLock;
 
+WebRequest::Request Paired(HttpRequestPtr request, WebRequest::TextCallback callback) {
+    return {std::move(request), WebRequest::RequestType::general, std::move(callback)};
+}
+
+WebRequest::Request Paired(HttpRequestPtr request, WebRequest::BytesCallback callback) {
+    return {.request = std::move(request), .type = WebRequest::RequestType::bytes, .byteAction = std::move(callback)};
+}
+
+WebRequest::Request Paired(HttpRequestPtr request, WebRequest::TextureCallback callback) {
+    return {
+        .request = std::move(request), .type = WebRequest::RequestType::texture, .textureAction = std::move(callback)};
+}
+
 std::optional<WebRequest::Request> TakeNext() {
     const std::scoped_lock held(requestsLock);
     if (requests.empty()) return std::nullopt;
@@ -109,7 +122,11 @@ Routine WebRequest::Drain() {
         const double sent = Time::Realtime();
         co_await Transfer(next->request);
         const double seconds = Time::Realtime() - sent;
-        std::visit([&](const auto& callback) { Deliver(*next->request, callback, seconds); }, next->action);
+        switch (next->type) {
+            case RequestType::general: Deliver(*next->request, next->generalAction, seconds); break;
+            case RequestType::bytes: Deliver(*next->request, next->byteAction, seconds); break;
+            case RequestType::texture: Deliver(*next->request, next->textureAction, seconds); break;
+        }
         co_await NextFrame{};
     }
 }
@@ -120,23 +137,23 @@ HttpRequestPtr WebRequest::Submit(Request request) {
 }
 
 void WebRequest::DownloadData(HttpRequestPtr request, TextCallback callback) {
-    Enqueue({std::move(request), std::move(callback)});
+    Enqueue(Paired(std::move(request), std::move(callback)));
 }
 
 void WebRequest::DownloadData(HttpRequestPtr request, BytesCallback callback) {
-    Enqueue({std::move(request), std::move(callback)});
+    Enqueue(Paired(std::move(request), std::move(callback)));
 }
 
 void WebRequest::DownloadImage(HttpRequestPtr request, TextureCallback callback) {
-    Enqueue({std::move(request), std::move(callback)});
+    Enqueue(Paired(std::move(request), std::move(callback)));
 }
 
 HttpRequestPtr WebRequest::DownloadData(std::string url, TextCallback callback) {
-    return Submit({HttpRequest::Get(std::move(url)), std::move(callback)});
+    return Submit(Paired(HttpRequest::Get(std::move(url)), std::move(callback)));
 }
 
 HttpRequestPtr WebRequest::DownloadData(std::string url, BytesCallback callback) {
-    return Submit({HttpRequest::Get(std::move(url)), std::move(callback)});
+    return Submit(Paired(HttpRequest::Get(std::move(url)), std::move(callback)));
 }
 
 HttpRequestPtr WebRequest::DownloadData_string(std::string url, TextCallback callback) {
@@ -148,29 +165,29 @@ HttpRequestPtr WebRequest::DownloadData_bytes(std::string url, BytesCallback cal
 }
 
 HttpRequestPtr WebRequest::DownloadImage(std::string url, TextureCallback callback) {
-    if (ValidateURL(url)) return Submit({HttpRequest::Get(std::move(url)), std::move(callback)});
+    if (ValidateURL(url)) return Submit(Paired(HttpRequest::Get(std::move(url)), std::move(callback)));
     EditorDebug::LogError("Url not valid!");
     return nullptr;
 }
 
 HttpRequestPtr WebRequest::UploadData(std::string url, std::string data, TextCallback callback) {
-    return Submit({HttpRequest::Post(std::move(url), std::move(data)), std::move(callback)});
+    return Submit(Paired(HttpRequest::Post(std::move(url), std::move(data)), std::move(callback)));
 }
 
 HttpRequestPtr WebRequest::UploadData(std::string url, const HttpForm& form, TextCallback callback) {
-    return Submit({HttpRequest::Post(std::move(url), form), std::move(callback)});
+    return Submit(Paired(HttpRequest::Post(std::move(url), form), std::move(callback)));
 }
 
 HttpRequestPtr WebRequest::UploadData(std::string url, std::span<const std::byte> bytes, TextCallback callback) {
     std::string body(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return Submit({HttpRequest::Put(std::move(url), std::move(body)), std::move(callback)});
+    return Submit(Paired(HttpRequest::Put(std::move(url), std::move(body)), std::move(callback)));
 }
 
 HttpRequestPtr WebRequest::GetGeoData(TextCallback callback) {
     const HttpRequestPtr request =
         HttpRequest::Get(Settings::Current().geolocationHost + "/?api-key=" + Url::Escape(Settings::GeolocationKey()));
     request->SetHeader("Cookie", "");
-    return Submit({request, std::move(callback)});
+    return Submit(Paired(request, std::move(callback)));
 }
 
 void WebRequest::DownloadDataAndSaveToLocation(std::string url, std::filesystem::path path) {

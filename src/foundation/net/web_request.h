@@ -6,7 +6,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/net/http.h"
@@ -30,10 +29,28 @@ public:
     using BytesCallback = Callback<Bytes>;
     using TextureCallback = Callback<std::shared_ptr<Texture>>;
 
+    enum class RequestType { general, bytes, texture };
+
     struct Request {
         HttpRequestPtr request;
-        /// Its kind decides how the answer is delivered.
-        std::variant<TextCallback, BytesCallback, TextureCallback> action;
+        /// Says which of the callbacks hears the answer.
+        RequestType type = RequestType::general;
+        TextCallback generalAction;
+        BytesCallback byteAction;
+        TextureCallback textureAction;
+    };
+
+    // For callers that keep requests of their own; the queue works with Request alone.
+    template <typename Action>
+    struct RequestWith {
+        HttpRequestPtr request;
+        Action action;
+    };
+    using StringRequests = RequestWith<TextCallback>;
+    using TextureRequests = RequestWith<TextureCallback>;
+    struct WebTextureSaveData {
+        std::string url;
+        std::filesystem::path path;
     };
 
     /// The member of the geolocation answer that is of interest, readable with Records::FromJson.

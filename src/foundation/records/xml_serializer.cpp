@@ -12,7 +12,8 @@ namespace tandril::XmlSerializer::detail {
 std::string RootName(const std::type_info& type) {
     std::string name = TypeName(type);
     // The brackets and commas of a template's name cannot stand in an element's.
-    std::ranges::replace_if(name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return name;
 }
 

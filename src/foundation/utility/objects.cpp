@@ -44,7 +44,8 @@ SceneObject& CreateBillboardWithMaterial(MaterialPtr mat, float size) {
 
 SceneObject* CreatePlaneWithTexture(std::string_view textureName) {
     try {
-        return &CreateDrawn("Plane", Mesh::Plane(), Material::Create(Shader::Lit, Color::kWhite, Texture::Load(textureName)));
+        return &CreateDrawn("Plane", Mesh::Plane(),
+                            Material::Create(Shader::Lit, Color::kWhite, Texture::Load(textureName)));
     } catch (const std::exception& error) {
         Log::Error("BVUtility: CreatePlaneWithTexture({}) - * Exception occurred:\n{}*", textureName, error.what());
         return nullptr;

@@ -67,9 +67,15 @@ using tandril::Instantiate;
 
 /// What a distance in pixels on this screen would measure on one of TARGET_DPI.
 float TouchInputModifier();
-constexpr bool IsIOSDeviceGash() { return false; }
-constexpr bool IsIOSDeviceRetina5Inch() { return false; }
-constexpr bool IsIOSDeviceIPad() { return false; }
+constexpr bool IsIOSDeviceGash() {
+    return false;
+}
+constexpr bool IsIOSDeviceRetina5Inch() {
+    return false;
+}
+constexpr bool IsIOSDeviceIPad() {
+    return false;
+}
 
 }  // namespace BVUtility
 }  // namespace tandril

@@ -11,8 +11,8 @@ namespace tandril::BVUtils::UI {
 float ScrollView_GetVerticalNormalizedCentre(const ui::RectTransform* item, const ui::ScrollView& scrollView);
 float ScrollView_GetHorizontalNormalizedCentre(const ui::RectTransform* item, const ui::ScrollView& scrollView);
 
-// Moves each element's anchors onto its corners, leaving it where it is. It stops at the first element that is
-// missing or has no rectangle for a parent.
+// Moves each element's anchors onto its corners, leaving it where it is. It stops at the first element that is missing
+// or has no rectangle for a parent.
 void AnchorsToCorners(std::span<ui::RectTransform* const> elements);
 void AnchorsToCornersAllChildren(ui::RectTransform& element);
 

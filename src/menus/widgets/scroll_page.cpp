@@ -51,8 +51,9 @@ void BVScrollPage::Start() {
 void BVScrollPage::OnFrame() {
     if (!EnableScroll || selectableObjects.empty() || Time::Now() - onEnableTime < kDeafSeconds) return;
 
-    if (const auto touches = Input::Touches(); !touches.empty() && IsDown(touches.front())) {
-        TouchUpdateAtPosition(touches.front().position);
+    const auto touches = Input::Touches();
+    if (const auto first = std::ranges::find_if(touches, IsDown); first != touches.end()) {
+        TouchUpdateAtPosition(first->position);
     } else if (touchActive) {
         TouchUp();
     }

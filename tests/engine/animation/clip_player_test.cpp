@@ -11,7 +11,8 @@ class ClipPlayerTest : public testing::Test {
 protected:
     ClipPlayerTest() {
         arm.SetLocalPosition({0, 1, 0});
-        player.AddClip(std::make_shared<AnimationClip>(AnimationClip{"reach", 1, WrapMode::Once, {{"Arm", {{}, {.offset = {4, 0, 0}}}}}}));
+        player.AddClip(std::make_shared<AnimationClip>(
+            AnimationClip{"reach", 1, WrapMode::Once, {{"Arm", {{}, {.offset = {4, 0, 0}}}}}}));
         player.AddClip(std::make_shared<AnimationClip>(AnimationClip{"rest", 1, WrapMode::Loop, {}}));
     }
 

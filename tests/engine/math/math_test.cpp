@@ -11,8 +11,8 @@ TEST(Math, EulerAnglesAreLeftHandedAndAppliedZThenXThenY) {
     const struct {
         Vec3 angles, from, to;
     } cases[] = {
-        {{90, 0, 0}, kForward, kDown}, {{0, 90, 0}, kForward, kRight}, {{0, 0, 90}, kRight, kUp},
-        {{90, 90, 0}, kUp, kRight}, {{90, 0, 90}, kRight, kForward},
+        {{90, 0, 0}, kForward, kDown}, {{0, 90, 0}, kForward, kRight},  {{0, 0, 90}, kRight, kUp},
+        {{90, 90, 0}, kUp, kRight},    {{90, 0, 90}, kRight, kForward},
     };
     for (const auto& [angles, from, to] : cases) EXPECT_LT(glm::distance(Euler(angles) * from, to), 1e-5f);
 

@@ -97,6 +97,32 @@ TEST_F(HttpTest, OfflineNothingIsSent) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpTest, SettlingTakesTheAnswersThatComeAndLeavesTheRest) {
+    server.Answer("/quick", "now");
+    server.Send("/slow", {.body = "late", .held = true});
+    const auto quick = HttpRequest::Get(server.Url("/quick"));
+    quick->Send();
+    Http::Settle(600);
+    EXPECT_EQ(quick->Body(), "now");
+
+    const auto slow = HttpRequest::Get(server.Url("/slow"));
+    slow->Send();
+    Http::Settle(0);
+    Http::Settle(600);
+    EXPECT_FALSE(slow->IsDone());
+    server.Release();
+    EXPECT_EQ(Complete(slow)->Body(), "late");
+}
+
+TEST(Url, OnlyTheHostMakesAnAddressLoopback) {
+    for (const char* own : {"http://127.0.0.1:80/a", "http://localhost?token=1", "http://[::1]:80"}) {
+        EXPECT_TRUE(Url::IsLoopback(own)) << own;
+    }
+    for (const char* other : {"http://127.0.0.1:80@a.test/", "http://localhost.a.test", "http://[::12]", "http://["}) {
+        EXPECT_FALSE(Url::IsLoopback(other)) << other;
+    }
+}
+
 TEST(Url, RedactionDropsTheQueryAndTheUser) {
     EXPECT_EQ(Url::Redacted("https://me:pw@a.test/p@q?token=1"), "https://a.test/p@q");
     EXPECT_EQ(Url::Redacted("http://a.test/p@q"), "http://a.test/p@q");

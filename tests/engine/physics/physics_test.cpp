@@ -37,7 +37,8 @@ TEST(Physics, GroundAndRampsAreExactFarDownTheTrack) {
     AddBox({0, -0.5f, 24000}, {6, 1, 39.95f});
     SceneObject& ramp = SceneObject::Create("ramp");
     ramp.SetPosition({1.5f, 0, 24000});
-    ramp.Add<MeshCollider>(std::make_shared<CollisionMesh>(CollisionMesh{{{-0.5f, 0, 0}, {-0.5f, 2.4f, 8}, {0.5f, 2.4f, 8}, {0.5f, 0, 0}}, {0, 1, 2, 0, 2, 3}}));
+    ramp.Add<MeshCollider>(std::make_shared<CollisionMesh>(
+        CollisionMesh{{{-0.5f, 0, 0}, {-0.5f, 2.4f, 8}, {0.5f, 2.4f, 8}, {0.5f, 0, 0}}, {0, 1, 2, 0, 2, 3}}));
 
     for (float along = 0.25f; along < 8; along += 0.75f) {
         EXPECT_NEAR(Physics::Raycast({0, 0.55f, 24000 + along}, kDown).distance, 0.55f, 0.001f);

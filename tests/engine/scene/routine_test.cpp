@@ -12,7 +12,9 @@ void Frames(int count) {
     for (int i = 0; i < count; ++i) Application::Frame(0.0625f);
 }
 
-Component& NewHost() { return SceneObject::Create("host").Add<Component>(); }
+Component& NewHost() {
+    return SceneObject::Create("host").Add<Component>();
+}
 
 Routine Count(int* steps, std::function<void()> eachStep = {}) {
     for (;;) {

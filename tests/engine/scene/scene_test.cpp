@@ -13,8 +13,12 @@ namespace {
 using testing::ElementsAre;
 
 std::vector<std::string> calls;
-std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
-void Frame() { Application::Frame(0.05f); }
+std::vector<std::string> TakeCalls() {
+    return std::exchange(calls, {});
+}
+void Frame() {
+    Application::Frame(0.05f);
+}
 
 struct Probe : Component {
     std::function<void()> onFrame;
@@ -34,19 +38,22 @@ struct Probe : Component {
     void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
 };
 
-Probe& AddProbe(const char* name) { return SceneObject::Create(name).Add<Probe>(); }
+Probe& AddProbe(const char* name) {
+    return SceneObject::Create(name).Add<Probe>();
+}
 
 TEST(Scene, IsBuiltWholeThenCreatedThenStartedInAuthoredOrder) {
     Scenes::Register("level", {[] {
-        SceneObject& b = SceneObject::Create("b");
-        AddProbe("a");
-        b.Add<Probe>();
-        AddProbe("hidden").Object().SetActive(false);
-        calls.emplace_back("wired");
-    }});
+                         SceneObject& b = SceneObject::Create("b");
+                         AddProbe("a");
+                         b.Add<Probe>();
+                         AddProbe("hidden").Object().SetActive(false);
+                         calls.emplace_back("wired");
+                     }});
     Scenes::Load("level");
     Frame();
-    EXPECT_THAT(TakeCalls(), ElementsAre("wired", "a.created", "a.enabled", "b.created", "b.enabled", "a.first", "b.first", "a.frame", "b.frame", "a.late", "b.late"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("wired", "a.created", "a.enabled", "b.created", "b.enabled", "a.first",
+                                         "b.first", "a.frame", "b.frame", "a.late", "b.late"));
     Scenes::Roots().back()->SetActive(true);
     EXPECT_THAT(TakeCalls(), ElementsAre("hidden.created", "hidden.enabled"));
 }
@@ -96,8 +103,21 @@ TEST(Scene, AHookMayThrowOrDestroyItsOwnObjectAtOnce) {
     };
     AddProbe("c");
     Frame();
-    EXPECT_THAT(TakeCalls(), testing::AllOf(testing::IsSupersetOf({"b.survived", "c.frame", "a.late"}), testing::Not(testing::Contains("b.late"))));
+    EXPECT_THAT(TakeCalls(), testing::AllOf(testing::IsSupersetOf({"b.survived", "c.frame", "a.late"}),
+                                            testing::Not(testing::Contains("b.late"))));
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST(Scene, AHookThatReordersItsSiblingsHidesNoneFromActivation) {
+    struct ComesToFront : Component {
+        void OnEnabled() override { Object().SetSiblingIndex(Object().Parent()->ChildCount()); }
+    };
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    parent.AddChild("first").Add<ComesToFront>();
+    parent.AddChild("second").Add<Probe>();
+    parent.SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("second.created", "second.enabled"));
 }
 
 TEST(Scene, SuspensionStopsFramesAndGameTime) {

@@ -59,6 +59,7 @@ TEST(Settings, ReadsAFileAndNamesWhatIsWrongWithIt) {
     const Settings settings = Settings::Load();
     EXPECT_FALSE(settings.online);
     EXPECT_EQ(settings.advertServer, "https://a.test");
+    EXPECT_EQ(Settings::Parse(R"({"remote_config_url":"https://a.test/c/"})").remoteConfigUrl, "https://a.test/c/");
     EXPECT_THAT(settings.installedPackages, testing::ElementsAre("p"));
 
     const std::pair<const char*, const char*> faults[] = {

@@ -72,6 +72,9 @@ TEST(Calendar, AStoppedCalendarKeepsLocalAndUniversalTimeApart) {
     EXPECT_EQ(Calendar::UnixSeconds(), 30 * 3600);
     EXPECT_EQ(Calendar::Now().ToString("HH:mm zzz"), "00:30 -05:30");
 
+    unsetenv("TANDRIL_CALENDAR");
+    Calendar::Simulate();
+    EXPECT_EQ(Calendar::UtcNow(), DateTime(2024, 3, 4, 12, 0, 0));
     setenv("TANDRIL_CALENDAR", "2030-06-01 08:00", 1);
     Calendar::Simulate();
     EXPECT_EQ(Calendar::Now(), DateTime(2030, 6, 1, 8, 0, 0));

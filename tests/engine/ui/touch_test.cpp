@@ -51,7 +51,9 @@ TEST_F(CanvasTouch, APressThatIsInterruptedDoesNotClick) {
         [&] { cover.Object().SetActive(true); },
         [&] { button.interactable = false; },
         [&] { button.Object().SetActive(false); },
-        [&] { button.Rectangle().SetAnchoredPosition({200, 0}); },
+        [&] {
+            button.Rectangle().SetAnchoredPosition({200, 0});
+        },
     };
     for (const auto& interrupt : interruptions) {
         cover.Object().SetActive(false);

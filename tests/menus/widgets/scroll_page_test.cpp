@@ -72,6 +72,15 @@ TEST_F(ScrollPage, ADragResistsPastTheEndAndSnapsToTheNearestWithEitherCamera) {
     EXPECT_THAT(nearest, ElementsAre(1, 0, 1));
 }
 
+TEST_F(ScrollPage, AnArrowKeyDoesNotEndADrag) {
+    Finger({0, 0}, true);
+    Finger({-100, 0}, true);
+    InputFeed::SetKey(Key::Left, true);
+    Frames(5);
+    Finger({-200, 0}, true);
+    EXPECT_NEAR(StripX(), -2, 0.001f);
+}
+
 TEST_F(ScrollPage, AFlingEndsJustPastTheLastItemAndComesBack) {
     page.swipeResistance = 0.1f;
     Finger({0, 0}, true);
