@@ -10,7 +10,9 @@ void Drape(const Model& m, float topHalf, float bottomHalf, float top, float bot
     const auto row = [](float half, float y, float x) { return Vec3{half * x, y, y * 0.1f + half * x * x * 0.3f}; };
     constexpr float kColumns[] = {0, 0.35f, 0.7f, 1};
     for (int i = 0; i < 3; ++i) {
-        m.MirrorX().Sheet({row(topHalf, top, kColumns[i]), row(topHalf, top, kColumns[i + 1]), row(bottomHalf, bottom, kColumns[i + 1]), row(bottomHalf, bottom, kColumns[i])}, Shade(cloth, i == 1 ? 0.9f : 1));
+        m.MirrorX().Sheet({row(topHalf, top, kColumns[i]), row(topHalf, top, kColumns[i + 1]),
+                           row(bottomHalf, bottom, kColumns[i + 1]), row(bottomHalf, bottom, kColumns[i])},
+                          Shade(cloth, i == 1 ? 0.9f : 1));
     }
 }
 
@@ -26,7 +28,9 @@ Model FacePen(const Model& m, float x, float y) {
     return m.At(point).Turned(EulerAngles(LookRotation(point / (kHeadRadii * kHeadRadii))));
 }
 
-void Skull(const Model& m, Paint skin) { m.Ellipsoid(kZero, kHeadRadii, skin, 16); }
+void Skull(const Model& m, Paint skin) {
+    m.Ellipsoid(kZero, kHeadRadii, skin, 18);
+}
 
 void RoundEyes(const Model& m, Paint iris, float size) {
     const Model eye = FacePen(m.MirrorX(), 0.108f, 0.03f).Scaled(size);
@@ -64,7 +68,9 @@ void Snout(const Model& m, Paint fur, Paint nose, float length) {
     m.Ellipsoid({0, -0.085f, 0.2f}, {0.115f, 0.078f, length}, fur, 10);
     m.Ellipsoid({0, -0.052f, 0.19f + length}, {0.036f, 0.026f, 0.026f}, nose, 6);
     const float front = 0.2f + length * 0.93f;
-    m.MirrorX().Tube({{0, -0.095f, front + 0.005f}, {0.025f, -0.115f, front - 0.005f}, {0.06f, -0.1f, front - length * 0.11f}}, 0.008f, 0.007f, kInk, 4);
+    m.MirrorX().Tube(
+        {{0, -0.095f, front + 0.005f}, {0.025f, -0.115f, front - 0.005f}, {0.06f, -0.1f, front - length * 0.11f}},
+        0.008f, 0.007f, kInk, 4);
 }
 
 void PointedEars(const Model& m, Paint outer, Paint inner, float height) {
@@ -83,7 +89,8 @@ void Star(const Model& m, float radius, Paint paint) {
 }
 
 void Belt(const Model& m, Paint strap, Paint buckle, float bulk) {
-    m.Scaled({bulk, 1, 0.87f * bulk}).Lathe({{0.15f, 0.025f}, {0.172f, 0.035f}, {0.172f, 0.075f}, {0.15f, 0.085f}}, strap, 12);
+    m.Scaled({bulk, 1, 0.87f * bulk})
+        .Lathe({{0.15f, 0.025f}, {0.172f, 0.035f}, {0.172f, 0.075f}, {0.15f, 0.085f}}, strap, 12);
     m.Box({0, 0.055f, 0.15f * bulk}, {0.075f, 0.062f, 0.025f}, buckle);
 }
 
@@ -91,9 +98,13 @@ void Belly(const Model& m, Paint paint, float bulk) {
     m.Scaled({bulk, 1, bulk}).Ellipsoid({0, 0.12f, 0.075f}, {0.115f, 0.135f, 0.085f}, paint, 10);
 }
 
-void Collar(const Model& m, Paint paint) { m.Torus({0, 0.275f, 0}, 0.115f, 0.04f, paint, 10, 5); }
+void Collar(const Model& m, Paint paint) {
+    m.Torus({0, 0.275f, 0}, 0.115f, 0.04f, paint, 10, 5);
+}
 
-void CapeTop(const Model& m, Paint cloth) { Drape(m, 0.12f, 0.2f, 0.01f, kBackTipOffset.y, cloth); }
+void CapeTop(const Model& m, Paint cloth) {
+    Drape(m, 0.12f, 0.2f, 0.01f, kBackTipOffset.y, cloth);
+}
 
 void CapeHem(const Model& m, Paint cloth, Paint trim) {
     Drape(m, 0.192f, 0.25f, 0.02f, -0.15f, cloth);

@@ -33,7 +33,7 @@ void Shin(const Model& m, const Look& look) {
     const Model foot = m.At(0, -0.17f, 0.03f).Scaled({look.bulk, 1, 1});
     foot.Dome(kZero, {0.072f, 0.075f, 0.11f}, look.boots, 8);
     // The sole is what the camera sees of a running foot.
-    foot.Scaled({0.075f, 1, 0.113f}).Cylinder({0, -0.02f, 0}, 1, 0.022f, Mix(look.boots, 0xffffff, 0.6f), 8);
+    foot.Scaled({0.075f, 1, 0.113f}).Cylinder({0, -0.02f, 0}, 1, 0.022f, Mix(look.boots, 0xffffff, 0.25f), 8);
 }
 
 /// Builds one figure, sharing each mesh with every other figure of the same look.
@@ -41,10 +41,13 @@ class FigureBuilder {
 public:
     explicit FigureBuilder(const Look& look) : look_(look) {}
 
-    SceneObject& Joint(SceneObject& parent, const char* name, Vec3 position, std::string_view part = {}, const Sculptor& sculpt = {}) const {
+    SceneObject& Joint(SceneObject& parent, const char* name, Vec3 position, std::string_view part = {},
+                       const Sculptor& sculpt = {}) const {
         SceneObject& object = parent.AddChild(name);
         object.SetLocalPosition(position);
-        if (sculpt) ShowMesh(object, CachedMesh(fmt::format("figures/{}/{}", look_.name, part), [&](const Model& m) { sculpt(m.Smooth()); }));
+        if (sculpt)
+            ShowMesh(object, CachedMesh(fmt::format("figures/{}/{}", look_.name, part),
+                                        [&](const Model& m) { sculpt(m.Smooth()); }));
         return object;
     }
 
@@ -60,10 +63,11 @@ public:
         SceneObject& arm = Joint(torso, joint::kArms[side], {0.165f * out, 0.225f, 0}, "arm", [&](const Model& m) {
             m.Capsule(kZero, {0, -kUpperArmLength, 0}, 0.047f * look_.bulk, look_.sleeves);
         });
-        Joint(arm, joint::kForearms[side], {0, -kUpperArmLength, 0}, holds ? "holding" : "forearm", [&](const Model& m) {
-            Forearm(m, look_);
-            if (holds) look_.held(m.At(kFist));
-        });
+        Joint(arm, joint::kForearms[side], {0, -kUpperArmLength, 0}, holds ? "holding" : "forearm",
+              [&](const Model& m) {
+                  Forearm(m, look_);
+                  if (holds) look_.held(m.At(kFist));
+              });
         SceneObject& thigh = Joint(hips, joint::kThighs[side], {0.082f * out, 0, 0}, "thigh", [&](const Model& m) {
             m.Capsule(kZero, {0, -kThighLength, 0}, 0.057f * look_.bulk, look_.trousers);
         });

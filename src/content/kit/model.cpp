@@ -32,8 +32,8 @@ std::pair<float, float> DepthRange(std::span<const Corner> corners) {
 }
 
 // Moves the part of a convex polygon that lies before `z` into `before`.
-void CutAt(float z, std::vector<Corner>& polygon, std::vector<Corner>& before) {
-    std::vector<Corner> after;
+void CutAt(float z, ScratchList<Corner>& polygon, ScratchList<Corner>& before) {
+    ScratchList<Corner> after;
     before.clear();
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Corner& a = polygon[i];
@@ -68,7 +68,7 @@ struct Model::Canvas {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Patch> patches;
-    std::vector<Corner> scratch;
+    ScratchList<Corner> scratch;
 };
 
 Model::Model() : canvas_(std::make_shared<Canvas>()) {}
@@ -122,14 +122,14 @@ Model Model::MirrorZ() const {
     return Mirrored({1, 1, -1});
 }
 
-std::vector<Model> Model::Row(int count, Vec3 step) const {
-    std::vector<Model> pens;
+ScratchList<Model> Model::Row(int count, Vec3 step) const {
+    ScratchList<Model> pens;
     for (int i = 0; i < count; ++i) pens.push_back(At(step * (i - (count - 1) / 2.0f)));
     return pens;
 }
 
-std::vector<Model> Model::Ring(int count) const {
-    std::vector<Model> pens;
+ScratchList<Model> Model::Ring(int count) const {
+    ScratchList<Model> pens;
     for (int i = 0; i < count; ++i) pens.push_back(Yaw(360.0f * i / count));
     return pens;
 }
@@ -181,7 +181,7 @@ void Model::AddVertex(const Corner& placed) const {
 
 void Model::Polygon(std::span<const Corner> corners) const {
     if (corners.size() < 3) return;
-    std::vector<Corner>& placed = canvas_->scratch;
+    ScratchList<Corner>& placed = canvas_->scratch;
     for (const Placement& placement : std::span(placements_, placementCount_)) {
         placed.clear();
         for (const Corner& corner : corners) {
@@ -203,7 +203,7 @@ void Model::Polygon(std::span<const Corner> corners) const {
 
         const auto [near, far] = DepthRange(placed);
         if (far - near > kLongestFace) {
-            std::vector<Corner> slice;
+            ScratchList<Corner> slice;
             for (float z = (std::floor(near / kSliceLength) + 1) * kSliceLength; z < far; z += kSliceLength) {
                 CutAt(z, placed, slice);
                 AddFace(slice);
@@ -233,7 +233,7 @@ void Model::Skin(std::span<const Corner> rings, int ringSize) const {
         }
     };
 
-    std::vector<Corner> placed;
+    ScratchList<Corner> placed;
     if (smooth_) {
         for (const Corner& corner : rings) placed.push_back(Placed(corner, placements_[0]));
     }

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "content/kit/paint.h"
+#include "content/kit/scratch_list.h"
 #include "engine/render/mesh.h"
 
 namespace tandril::content {
 
 /// Points given in braces or as a vector.
 template <class T>
-struct Points : std::vector<T> {
-    Points(std::initializer_list<T> points) : std::vector<T>(points) {}
-    Points(std::vector<T> points) : std::vector<T>(std::move(points)) {}
+struct Points : ScratchList<T> {
+    Points(std::initializer_list<T> points) : ScratchList<T>(points) {}
+    Points(ScratchList<T> points) : ScratchList<T>(std::move(points)) {}
+    Points(const std::vector<T>& points) : ScratchList<T>(points.begin(), points.end()) {}
 };
 
 /// A pen that adds vertex-coloured shapes to one mesh. Moving or restyling it gives a new pen on the same mesh and
@@ -47,8 +49,8 @@ public:
     /// Repeating. A mirrored pen draws everything twice.
     [[nodiscard]] Model MirrorX() const;
     [[nodiscard]] Model MirrorZ() const;
-    [[nodiscard]] std::vector<Model> Row(int count, Vec3 step) const;  // centred on the origin
-    [[nodiscard]] std::vector<Model> Ring(int count) const;            // turned evenly about the up axis
+    [[nodiscard]] ScratchList<Model> Row(int count, Vec3 step) const;  // centred on the origin
+    [[nodiscard]] ScratchList<Model> Ring(int count) const;            // turned evenly about the up axis
 
     /// Style. Round shapes are faceted until Smooth is asked for.
     [[nodiscard]] Model Smooth(bool smooth = true) const;

@@ -32,10 +32,10 @@ void OutwardFace(const Model& m, Vec3 middle, std::array<Vec3, N> corners, Paint
 }
 
 // Ear clipping of a clockwise outline.
-std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline) {
-    std::vector<int> left(outline.size());
+ScratchList<std::array<int, 3>> Triangulate(const ScratchList<Vec2>& outline) {
+    ScratchList<int> left(outline.size());
     std::iota(left.begin(), left.end(), 0);
-    std::vector<std::array<int, 3>> triangles;
+    ScratchList<std::array<int, 3>> triangles;
     for (std::size_t i = 0, misses = 0; left.size() >= 3 && misses < left.size(); ++i) {
         const std::size_t tip = (i + 1) % left.size();
         const std::array ear{left[i % left.size()], left[tip], left[(i + 2) % left.size()]};
@@ -57,16 +57,16 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline) {
     return triangles;
 }
 
-std::vector<Vec2> Clockwise(std::vector<Vec2> outline) {
+ScratchList<Vec2> Clockwise(ScratchList<Vec2> outline) {
     float area = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
     if (area > 0) std::ranges::reverse(outline);
     return outline;
 }
 
-std::vector<Vec2> Inset(const std::vector<Vec2>& clockwise, float distance) {
+ScratchList<Vec2> Inset(const ScratchList<Vec2>& clockwise, float distance) {
     const std::size_t count = clockwise.size();
-    std::vector<Vec2> inset;
+    ScratchList<Vec2> inset;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 in = Normalized(clockwise[i] - clockwise[(i + count - 1) % count]);
         const Vec2 out = Normalized(clockwise[(i + 1) % count] - clockwise[i]);
@@ -77,8 +77,8 @@ std::vector<Vec2> Inset(const std::vector<Vec2>& clockwise, float distance) {
 }
 
 // An arc of the unit circle as (radius, y), between two latitudes given in quarter turns.
-std::vector<Vec2> Meridian(float from, float to, int steps) {
-    std::vector<Vec2> profile;
+ScratchList<Vec2> Meridian(float from, float to, int steps) {
+    ScratchList<Vec2> profile;
     for (int i = 0; i <= steps; ++i) {
         const float latitude = glm::mix(from, to, static_cast<float>(i) / steps);
         const float angle = latitude * kTurn / 4;
@@ -91,7 +91,7 @@ std::vector<Vec2> Meridian(float from, float to, int steps) {
 
 void Model::Face(std::span<const Vec3> corners, Paint paint) const {
     if (corners.size() > 4) {
-        std::vector<Corner> painted;
+        ScratchList<Corner> painted;
         for (Vec3 corner : corners) painted.push_back({corner, paint});
         Polygon(painted);
         return;
@@ -108,7 +108,7 @@ void Model::Face(std::initializer_list<Vec3> corners, Paint paint) const {
 
 void Model::Sheet(std::initializer_list<Vec3> corners, Paint paint) const {
     Face(corners, paint);
-    Face(std::vector<Vec3>(std::rbegin(corners), std::rend(corners)), paint);
+    Face(ScratchList<Vec3>(std::rbegin(corners), std::rend(corners)), paint);
 }
 
 void Model::Floor(Vec3 centre, Vec2 size, Paint paint) const {
@@ -185,11 +185,11 @@ void Model::Beam(Vec3 from, Vec3 to, float thickness, Paint paint) const {
 }
 
 void Model::Prism(const Points<Vec2>& outlineXY, float depth, Paint paint, float bevel) const {
-    const std::vector<Vec2> outline = Clockwise(outlineXY);
+    const ScratchList<Vec2> outline = Clockwise(outlineXY);
     const float half = depth / 2;
     bevel = std::min(bevel, half);
-    const std::vector<Vec2> cap = Inset(outline, bevel);
-    const auto band = [&](const std::vector<Vec2>& near, float nearZ, const std::vector<Vec2>& far, float farZ) {
+    const ScratchList<Vec2> cap = Inset(outline, bevel);
+    const auto band = [&](const ScratchList<Vec2>& near, float nearZ, const ScratchList<Vec2>& far, float farZ) {
         for (std::size_t i = 0; i < near.size(); ++i) {
             const std::size_t next = (i + 1) % near.size();
             Face({Vec3(near[i], nearZ), Vec3(far[i], farZ), Vec3(far[next], farZ), Vec3(near[next], nearZ)}, paint);
@@ -211,7 +211,7 @@ void Model::SidePrism(const Points<Vec2>& outlineZY, float width, Paint paint, f
 }
 
 void Model::Lathe(const Points<Vec2>& profile, Paint paint, int sides) const {
-    std::vector<Corner> rings;
+    ScratchList<Corner> rings;
     rings.reserve(profile.size() * sides);
     for (std::size_t i = 0; i < profile.size(); ++i) {
         const Vec2 point = profile[i];
@@ -230,7 +230,7 @@ void Model::Lathe(const Points<Vec2>& profile, Paint paint, int sides) const {
 void Model::Frustum(Vec3 base, float bottomRadius, float topRadius, float height, Paint paint, int sides) const {
     const Model pen = At(base);
     pen.Lathe({{bottomRadius, 0}, {topRadius, height}}, paint, sides);
-    std::vector<Vec3> bottom, top;
+    ScratchList<Vec3> bottom, top;
     for (int side = 0; side < sides; ++side) {
         const Vec2 low = Spoke(side, sides) * bottomRadius, high = Spoke(sides - 1 - side, sides) * topRadius;
         bottom.emplace_back(low.x, 0, low.y);
@@ -261,7 +261,7 @@ void Model::Dome(Vec3 base, Vec3 radii, Paint paint, int sides) const {
 }
 
 void Model::Torus(Vec3 centre, float radius, float tubeRadius, Paint paint, int sides, int tubeSides, float arc) const {
-    std::vector<Corner> rings;
+    ScratchList<Corner> rings;
     for (int i = 0; i <= sides; ++i) {
         const float angle = glm::radians(std::fmod(arc * i / sides, 360.0f));
         const Vec3 outward(std::cos(angle), 0, std::sin(angle));
@@ -302,7 +302,7 @@ void Model::Horn(Vec3 from, Vec3 to, float fromRadius, float toRadius, Paint pai
 
 void Model::Capsule(Vec3 from, Vec3 to, float radius, Paint paint, int sides) const {
     const int steps = std::max(2, (sides + 2) / 4);
-    std::vector<Vec2> profile;
+    ScratchList<Vec2> profile;
     for (Vec2 point : Meridian(-1, 0, steps)) profile.push_back(point * radius);
     for (Vec2 point : Meridian(0, 1, steps)) profile.push_back(point * radius + Vec2(0, glm::distance(from, to)));
     Aimed(from, to).Lathe(profile, paint, sides);
@@ -311,7 +311,7 @@ void Model::Capsule(Vec3 from, Vec3 to, float radius, Paint paint, int sides) co
 void Model::Tube(const Points<Vec3>& path, float fromRadius, float toRadius, Paint paint, int sides) const {
     if (path.size() < 2) return;
     const std::size_t last = path.size() - 1;
-    std::vector<Corner> rings;
+    ScratchList<Corner> rings;
     Vec3 across = std::abs(glm::normalize(path[1] - path[0]).x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
     for (std::size_t i = 0; i <= last; ++i) {
         const Vec3 along = glm::normalize(path[std::min(i + 1, last)] - path[i == 0 ? 0 : i - 1]);
@@ -326,7 +326,7 @@ void Model::Tube(const Points<Vec3>& path, float fromRadius, float toRadius, Pai
     }
     Skin(rings, sides);
 
-    std::vector<Vec3> start, end;
+    ScratchList<Vec3> start, end;
     for (int side = 0; side < sides; ++side) {
         start.push_back(rings[side].position);
         end.push_back(rings[rings.size() - 1 - side].position);
