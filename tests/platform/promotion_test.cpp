@@ -71,7 +71,8 @@ TEST_F(MoreGamesTest, AGoodCatalogueReplacesADamagedCacheAndItsTilesOpenTheStore
     Files::WriteAtomically(AdvertCache::Folder() / "moreGames.json", "{\"slots\":[{");
     const std::string catalogue = Catalogue({Game("self", std::string(Application::kPackageId), picture),
                                              Game("idle", "game.idle", picture, false), Game("a", "game.a", picture),
-                                             Game("again", "game.a", picture), Game("last", "game.z", picture)});
+                                             Game("again", "game.a", picture), Game("last", "game.z", picture),
+                                             Game("third", "game.a", picture), Game("fourth", "game.a", picture)});
     server.Send(kGamesPath, {catalogue});
     ReachMainMenu();
     ASSERT_TRUE(RunUntil([] { return Panel().adverts.size() == 2 && Panel().adverts[1]->image; }));
@@ -190,6 +191,9 @@ protected:
 };
 
 TEST_F(HouseAdsTest, ASlotHandsOutItsAdvertsInReverseAndTheCatalogueKeepsForAnHour) {
+    // A recent time stamp must not vouch for a damaged cache.
+    Files::WriteAtomically(AdvertCache::Folder() / "advertCache.xml", "<ads><ad slotid=");
+    Preferences::SetString("TimeOfLastAdvertUpdate", Calendar::Now().ToString());
     Fetch();
     std::vector<std::string> order;
     for (int i = 0; i < 4; ++i) order.push_back(Manager().GetAdFromSlot("menu")->adURL);

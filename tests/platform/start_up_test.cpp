@@ -56,6 +56,8 @@ TEST(RemoteDefaults, ValuesThatCannotWorkGiveWayToTheDefault) {
     } cases[] = {
         {R"({"Chest_Earn_Amount":0})", "Chest_Earn_Amount", 30},
         {R"({"Chest_Earn_Amount":1})", "Chest_Earn_Amount", 1},
+        {R"({"Chest_Earn_Amount":0.5})", "Chest_Earn_Amount", 30},
+        {R"({"Free_Wheel_Spin":"soon"})", "Free_Wheel_Spin", 1200},
         {R"({"Time_To_MaxSpeed":-5})", "Time_To_MaxSpeed", 200},
         {R"({"Death_Coin_Multiplier":0})", "Death_Coin_Multiplier", 3},
         {R"({"Max_Speed":0.4})", "Max_Speed", 0.8},

@@ -64,10 +64,10 @@ InterfaceParts BuildInterface(ZOZCharaceBikeManager& characters) {
     manager.m_MenuMain2->SettingsObject = manager.m_MenuSettings->Panel;
     SliderAgePage& agePage = BuildAgePage(overlays);
     manager.m_ConsentForm = BuildConsentForm(overlays);
-    BuildVideoLoadingScreen(overlays);
+    VideoRewardHelper& videoRewards = BuildVideoLoadingScreen(overlays);
     BuildMessageBox();
 
-    return {canvas, manager, *agePage.Parent, portal, ratingPrompt};
+    return {canvas, manager, *agePage.Parent, portal, ratingPrompt, videoRewards};
 }
 
 }  // namespace tandril::content

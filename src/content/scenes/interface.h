@@ -4,6 +4,7 @@ namespace tandril {
 class NMenuManager;
 class RateMeMenu;
 class SceneObject;
+class VideoRewardHelper;
 class ZOZCharaceBikeManager;
 namespace ui {
 class Canvas;
@@ -19,6 +20,7 @@ struct InterfaceParts {
     SceneObject& agePage;
     SceneObject& portal;
     RateMeMenu& ratingPrompt;
+    VideoRewardHelper& videoRewards;
 };
 
 // Adds every screen and the menu manager. Call it after the run controller has been added: the manager shows the main

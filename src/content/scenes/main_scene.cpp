@@ -8,7 +8,10 @@
 #include "content/sound_table.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "platform/adverts/video_reward_helper.h"
 #include "platform/android/notifications_manager.h"
+#include "track/audio/audio_manager.h"
+#include "track/audio/game_audio.h"
 #include "track/world/run_controller.h"
 
 namespace tandril::content {
@@ -25,12 +28,13 @@ void BuildMainScene() {
     // Input after the run controller: a swipe acts on the state that the frame leaves behind.
     BuildRunners(runController, interface.ratingPrompt);
     // After the interface: the options screen sets the music's volume in its first frame, and a saved mute must win.
-    AddSound(Camera::Main()->Object());
+    const GameAudioController& sound = AddSound(Camera::Main()->Object());
     SceneObject::Create("Notifications").Add<NotificationsManager>();
 
     runController.UICanvas = interface.canvas;
     runController.AgePage = interface.agePage;
     runController.portal = interface.portal;
+    interface.videoRewards.audioManager = sound.Object().Get<AudioManager>();
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ void BuildRewarded(SceneObject& root) {
         animatePoster(seconds);
         bar->fillAmount = seconds / AdvertCard::kRewardSeconds;
         if (seconds < AdvertCard::kRewardSeconds) {
-            return text->SetText(fmt::format("Your reward in {}", std::ceil(AdvertCard::kRewardSeconds - seconds)));
+            const float left = std::ceil(AdvertCard::kRewardSeconds - seconds);
+            return text->SetText(fmt::format("Keep watching! Reward in {}", left));
         }
         // Closing no longer forfeits anything, so the cross turns into a tick.
         text->SetText("Reward earned! Close to collect");

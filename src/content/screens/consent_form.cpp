@@ -8,11 +8,13 @@ namespace tandril::content {
 using namespace screen_kit;
 
 BVConsentForm& BuildConsentForm(SceneObject& parent) {
-    auto [root, panel, body] = AddScreen(parent, "BVConsentForm", Backdrop::Dim);
+    // Opaque, because the daily reward opens beneath it and its dialog would show around this one.
+    auto [root, panel, body] = AddScreen(parent, "BVConsentForm", Backdrop::Sunset);
     auto& form = root.Add<BVConsentForm>();
     form.Panel = panel;
 
-    auto [box, title] = AddDialog(body, "Dialog", "YOUR CHOICE", At(0, 0).Size(570, 710));
+    AddIcon(body, "Logo", Art::Logo, At(0, 425).Size(380, 190));
+    auto [box, title] = AddDialog(body, "Dialog", "YOUR CHOICE", At(0, -85).Size(570, 710));
     AddIcon(box, "Shield", Icon::Shield, Top(0, -155).Size(150));
     AddLabel(box, "ConsentQuestion", "May we show you adverts picked for you?", Text::Heading,
              Top(0, -300).Size(490, 110));

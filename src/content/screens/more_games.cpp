@@ -56,12 +56,13 @@ MoskelMoreGamesManager& BuildMoreGamesScreen(SceneObject& parent, TopBarManager&
     SceneObject& contents = AddGroup(body, "bannerAdjustments");
     screen.bannerAdjustments = ui::RectTransform::Of(contents);
 
-    auto [box, title] = AddDialog(contents, "Dialog", "MORE GAMES", At(0, 10).Size(580, 770));
-    auto& shelf = AddPanel(box, "Shelf", Surface::Inset, Bottom(0, 280).Size(500, 470));
+    // High enough to clear the back button when a banner pushes it down.
+    auto [box, title] = AddDialog(contents, "Dialog", "MORE GAMES", At(0, 40).Size(580, 750));
+    auto& shelf = AddPanel(box, "Shelf", Surface::Inset, Bottom(0, 274).Size(500, 460));
     screen.noGamesNotice = AddNoGamesNotice(shelf);
     screen.adParent = AddTileRack(shelf);
     screen.houseAdTemplateNew = MakeTemplate("HouseAd", BuildTile);
-    screen.freeCoins = BuildFreeCoinsWidget(box, Top(0, -165), topBar);
+    screen.freeCoins = BuildFreeCoinsWidget(box, Top(0, -160), topBar);
     screen.back = AddBackButton(body, "back");
     return screen;
 }

@@ -41,6 +41,8 @@ public:
     MKRewarded Rewarded{*this};
     MKRewardedInterstitial RewardedInter{*this};
 
+    // Never sent: requests carry `SelectedAgeContentRating`.
+    std::string ageRating = "G";
     // The kit is initialised and configured.
     bool createAds = false;
 

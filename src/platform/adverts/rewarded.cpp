@@ -109,8 +109,8 @@ void MKRewarded::OnFailedToLoad(const AdError& error) {
 void MKRewarded::OnFailedToShow(const AdError& error) {
     MoskelAdManager::LogFailure("video", error);
     finishWatch_.Stop();
-    Load();
     VideoFailed();
+    Load();
 }
 
 void MKRewarded::Load() {

@@ -27,6 +27,7 @@ public:
     Routine Load(bool destroy, float waitTime);
 
     bool IsOpen = false;
+    bool failed = false;
     bool rewarded = false;
 
 private:

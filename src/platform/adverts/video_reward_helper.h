@@ -7,6 +7,8 @@
 
 namespace tandril {
 
+class AudioManager;
+
 // The one place where the game asks for a rewarded video and pays for it; it also keeps the timer that paces the revive
 // menu's interstitials. The scene "main" owns it.
 class VideoRewardHelper : public Singleton<VideoRewardHelper> {
@@ -30,6 +32,7 @@ public:
     void OnFrame() override;
     void OnAppFocus(bool hasFocus) override;
 
+    Ref<AudioManager> audioManager;
     // Seconds. They start equal, so the first interstitial of a launch is due at once.
     float IntersitialShowThreshold = 30;
     float TimeBeforeInterstitialShows = 30;
@@ -37,6 +40,7 @@ public:
     RewardType lastVideoRewardType = RewardType::none;
     RewardType lastRequestedVideo = RewardType::none;
     Ref<SceneObject> videoWatchedObject;
+    float loadScreenDuration = 3;
     Ref<SceneObject> videoLoadingScreen;
     std::string videoLoadingText;
     bool isLoadingVideo = false;

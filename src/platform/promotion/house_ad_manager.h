@@ -44,6 +44,8 @@ public:
     Event<> OnAdsFetched;
     Event<> advertDataUpdated;
     Event<const std::string&> advertImageDownloaded;
+    HouseAdPtr m_CurrentAdvert;
+    HouseAdPtr m_CurrentFullscreenAdvert;
     // A catalogue came from the server in this launch.
     bool downloaded = false;
 

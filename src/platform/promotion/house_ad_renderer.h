@@ -18,6 +18,15 @@ public:
 
     // The package whose store page opens when there is no advert.
     std::string defaultLocationAndroid;
+    // The same for other stores, and their stand-in pictures, none of which this build reads.
+    std::string defaultLocationAmazon;
+    std::string defaultLocationWP8;
+    std::string defaultLocationW8;
+    std::string defaultLocationWeb;
+    std::string defaultLocationIos;
+    TexturePtr webDefault;
+    TexturePtr WP8Default;
+
     std::string slotName;
     HouseAdPtr advert;
 };
