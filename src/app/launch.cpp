@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "content/scenes/editor_scene.h"
 #include "content/scenes/scenes.h"
+#include "editor/shell/level_link.h"
 #include "engine/host/screen.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
@@ -22,12 +24,17 @@ glm::ivec2 LaunchOptions::WindowSize() const {
 }
 
 void Launch(const LaunchOptions& options) {
-    const std::filesystem::path dataFolder = options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder;
     Services::Start(Settings::Load(options.settingsFile), dataFolder);
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     Screen::Resize(options.WindowSize().x, options.WindowSize().y);
 
     content::RegisterContent();
+    if (options.editor) {
+        LevelLink::Open(options.levelsFolder.empty() ? dataFolder / "levels" : options.levelsFolder);
+        content::RegisterEditorScene(options.desktop);
+    }
     Scenes::Load(options.editor ? "editor" : "preloader");
 }
 

@@ -199,13 +199,13 @@ void MenuMain2::OnBackButtonPressed() {
         PlayerData::SaveAll();
         MessageBox::Show("Are You Sure?", "Are you sure you want to quit the game?", MsgBoxType::YesNo,
                          [](MsgBoxResponse response) {
-                             if (response == MsgBoxResponse::Yes) Application::Quit();
+                             if (response == MsgBoxResponse::Yes) Application::RequestClose();
                          });
     }
 }
 
 void MenuMain2::OnQuitButtonPressed() {
-    Application::Quit();
+    Application::RequestClose();
 }
 
 void MenuMain2::TapToPlayOnClick() {

@@ -96,7 +96,7 @@ void NMenuManager::PopMenu(bool showNextMenu) {
     if (IMenu* next = TopMenu()) {
         ShowMenu(next);
     } else {
-        Application::Quit();
+        Application::RequestClose();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "player/track_tags.h"
 #include "progression/record/achievements.h"
 #include "progression/record/player_data.h"
+#include "track/level/editor_statics.h"
 #include "track/world/character_registry.h"
 #include "track/world/game_data.h"
 #include "track/world/obstacle_components.h"
@@ -224,7 +225,7 @@ void GamePlayer::SavePlayerData() {
 
 void GamePlayer::ResetPlayerData() {
     timeRunning = 0;
-    GameData::PlayerRunSpeed = GameData::PlayerSpawnSpeed = GameConstants::MinSpeed;
+    GameData::PlayerRunSpeed = GameData::PlayerSpawnSpeed = TestRun::StartSpeed();
     GameData::IsResurrectionActive = GameData::IsSuperResurrectionActive = false;
     GameData::MagnetTimeRemaining = GameData::CoinMultiplierTimeRemaining = GameData::ScoreMultiplierTimeRemaining = 0;
     GameData::IsSuperBoosting = false;

@@ -16,6 +16,7 @@
 #include "progression/record/player_data.h"
 #include "track/audio/audio_manager.h"
 #include "track/audio/game_audio.h"
+#include "track/level/editor_statics.h"
 #include "track/world/game_data.h"
 #include "track/world/run_controller.h"
 
@@ -60,7 +61,7 @@ Vec3 HeadingOf(enCellDir direction) {
 float RampedSpeed(float timeRunning) {
     const float gain =
         timeRunning * (GameConstants::MaxSpeed - GameConstants::MinSpeed) / GameConstants::TimeTillMaxSpeed;
-    return Clamp(GameConstants::MinSpeed + gain, GameConstants::MinSpeed, GameConstants::MaxSpeed);
+    return Clamp(TestRun::StartSpeed() + gain, GameConstants::MinSpeed, GameConstants::MaxSpeed);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/event.h"
 #include "track/level/track_enums.h"
+#include "track/world/game_constants.h"
 
 namespace tandril {
 
@@ -15,6 +16,12 @@ struct TestRun {
     static inline bool IsInTestingMode = false;
     static inline TandrilRunEnvironment* testEnvironment = nullptr;
     static inline enCellSubTheme testSubTheme = enCellSubTheme::InnerCity;
+    static inline float TestingSpeed = GameConstants::MinSpeed;
+
+    // The speed at which any run begins.
+    static float StartSpeed() {
+        return IsInTestingMode ? std::max(TestingSpeed, GameConstants::MinSpeed) : GameConstants::MinSpeed;
+    }
 };
 
 // What all coin sets have in common. The editor's settings inherit it and raise the event after each change.

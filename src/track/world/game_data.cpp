@@ -3,6 +3,7 @@
 #include "engine/services/analytics.h"
 #include "progression/record/achievements.h"
 #include "progression/record/player_data.h"
+#include "track/level/editor_statics.h"
 
 namespace tandril {
 
@@ -90,8 +91,7 @@ void GameData::ResetData() {
     ResurrectionsThisRun = 0;
     HasSeenDeathScreenThisRun = false;
     HasDoubleCoinsUpgrade = PlayerData::CoinDoubler() == 1;
-    PlayerRunSpeed = GameConstants::MinSpeed;
-    PlayerSpawnSpeed = GameConstants::MinSpeed;
+    PlayerRunSpeed = PlayerSpawnSpeed = TestRun::StartSpeed();
     DistanceThisRun = 0;
     ResurrectionCooldownLeft = GameConstants::ResurrectionTimeout;
 }

@@ -1,0 +1,92 @@
+#include "editor/shell/test_run.h"
+
+#include "editor/objects/segment_instance.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/level_link.h"
+#include "editor/windows/tool_windows.h"
+#include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "track/world/environment.h"
+
+namespace tandril {
+namespace {
+
+/// Keeps the designer's work while the game runs, and watches for the key that leads back. It outlives scene loads
+/// until the next editor takes the work over.
+class WorkKeeper : public Component {
+public:
+    void OnFrame() override {
+        if (TestRun::IsInTestingMode && (quitAsked || Input::KeyDown(Key::Equals))) REMain::ReturnToEditor();
+    }
+
+    EditorWork work;
+    bool quitAsked = false;
+};
+
+// Empty when a test run can start.
+std::string WhyNoTestRun(const EditorWork& work) {
+    if (!TestRun::testEnvironment) return "There is no environment to test in.";
+    const enCellTheme theme = TestRun::testEnvironment->theme;
+    const auto* testable = std::ranges::find(kTestableSubThemes, TestRun::testSubTheme, &TestableSubTheme::subTheme);
+    const auto fits = [&](const auto& segment) {
+        return segment->ShouldTest() && !segment->TileList().empty() && segment->CellTheme() == theme &&
+               segment->SegmentLocation() == testable->location;
+    };
+    if (testable != std::end(kTestableSubThemes) && std::ranges::any_of(work.m_MasterSegments, fits)) return {};
+    return fmt::format(
+        "There is nothing to test. In the Segment Explorer, tick Test on a segment that has tiles, the theme {} and "
+        "the type {}.",
+        NameOf(theme), NameOf(TestRun::testSubTheme));
+}
+
+}  // namespace
+
+void REMain::UseFirstEnvironment() {
+    testEnvironment = environments.empty() ? nullptr : environments.front();
+}
+
+void REMain::StartTest() {
+    // An answer that came during the run would find no editor to tell.
+    if (LevelLink::Instance->IsBusy()) return Defer([this] { StartTest(); });
+    if (std::string reason = WhyNoTestRun(*this); !reason.empty()) return NoticeDialog::Show(std::move(reason));
+
+    REDataStore& store = REDataStore::Instance();
+    store.OnTileLoad.Clear();
+    store.OnSegmentLoad.Clear();
+    store.OnRenameSuccess.Clear();
+    store.OnDeleteResponse.Clear();
+    IsInTestingMode = true;
+    Save(TempFileName);
+    BaseWindow::DestroyAllWindows();
+    UnselectAllObjects();
+
+    auto& keeper = SceneObject::Create("EditorWork").Add<WorkKeeper>();
+    keeper.Object().KeepAcrossLoads();
+    keeper.work = std::move(*this);
+    Application::SetCloseGuard([keeper = Ref(keeper)] {
+        if (!keeper) return true;
+        keeper->quitAsked = keeper->work.HasUnsavedWork();
+        return !keeper->quitAsked;
+    });
+    Instance = nullptr;
+    Scenes::Load("preloader");
+}
+
+void REMain::ReturnToEditor() {
+    Scenes::Load("editor");
+    IsInTestingMode = false;
+    Instance = nullptr;
+}
+
+bool REMain::TakeBackWork() {
+    WorkKeeper* keeper = Scenes::FindFirst<WorkKeeper>();
+    if (!keeper) return false;
+    EditorWork::operator=(std::move(keeper->work));
+    ShowWorkspace();
+    if (keeper->quitAsked) RequestQuit();
+    Destroy(&keeper->Object());
+    return true;
+}
+
+}  // namespace tandril
