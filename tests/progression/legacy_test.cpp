@@ -10,6 +10,7 @@
 #include "progression/legacy/weighted_rewards.h"
 #include "progression/record/player_data.h"
 #include "progression/reward_fixture.h"
+#include "progression/rewards/prize_wheel.h"
 #include "progression/rewards/reward_hooks.h"
 #include "progression/rewards/timed_rewards.h"
 
@@ -90,6 +91,16 @@ TEST_F(UnplacedPartsTest, TheMonthlyEventCountsToTheEndOfTheMonth) {
     event.PopupTimerText = Part<ui::Label>();
     Run("wait 0.1");
     EXPECT_EQ(event.PopupTimerText->Text(), "30d 24h");
+}
+
+TEST_F(UnplacedPartsTest, TheDecorativeWheelTurnsOnlyWhileItShows) {
+    Start();
+    SceneObject& wheel = SceneObject::Create("Wheel");
+    Part<SpinWheel>().wheel = wheel;
+    Run("wait 1");
+    wheel.SetActive(false);
+    Run("wait 1");
+    EXPECT_NEAR(wheel.LocalEulerAngles().y, 30, 1);
 }
 
 TEST_F(UnplacedPartsTest, TheEmblemPictureFollowsTheRung) {

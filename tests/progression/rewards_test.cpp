@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/services/remote_config.h"
 #include "engine/storage/calendar.h"
 #include "engine/storage/preferences.h"
 #include "menus/menu_manager.h"
 #include "progression/record/player_data.h"
 #include "progression/reward_fixture.h"
+#include "progression/rewards/more_games_free_coins.h"
 #include "progression/rewards/prize_wheel.h"
 #include "progression/rewards/reward_collection.h"
 #include "progression/rewards/timed_rewards.h"
@@ -165,6 +167,7 @@ TEST_F(FreeCoinsTest, OneClaimLocksTheButtonForEightHours) {
     EXPECT_FALSE(CanPress("button"));
     Run("wait 1");
     EXPECT_EQ(Label("timerText").substr(0, 6), "07:59:");
+    EXPECT_FALSE(Scenes::FindFirst<MoreGamesFreeCoins>()->coinAnim.rewardAnimationObject->Object().ActiveSelf());
     ExpectBalance(kCoins + 200, kEmblems);
 
     Calendar::Advance(TimeSpan::FromHours(8));

@@ -46,6 +46,7 @@ void AddStage(MenuCharacterSelect& menu, Parent body) {
     stage.Add<StageFit>(podium);
     AddRays(podium, "Rays", At(0, 200).Size(760), Palette::White.WithAlpha(0.6f));
     AddIcon(podium, "Base", ArtName{"rewards/podium"}, At(0, -21).Size(400, 130));
+    menu.padlock = AddIcon(podium, "padlock", Icon::Lock, At(168, 4).Size(104)).Object();
     menu.ScrollLeft = AddRoundButton(podium, "ScrollLeft", Role::Accent, Icon::ArrowLeft, At(-284, 190).Size(104));
     menu.ScrollRight = AddRoundButton(podium, "ScrollRight", Role::Accent, Icon::ArrowRight, At(284, 190).Size(104));
 

@@ -18,12 +18,30 @@ class ClosedWhenShown : public Component {
     void OnEnabled() override { Object().Get<ui::Image>()->sprite = Icon::ChestClosed; }
 };
 
+// Turns the chest into a still shadow for as long as its own object shows, which is while the player has none.
+class EmptiesPodium : public Component {
+public:
+    EmptiesPodium(ui::Image& chest, Component& wiggle) : chest_(chest), wiggle_(wiggle) {}
+
+private:
+    void OnEnabled() override { ShowHeld(false); }
+    void OnDisabled() override { ShowHeld(true); }
+
+    void ShowHeld(bool held) {
+        if (!chest_ || !wiggle_) return;
+        chest_->color = held ? Palette::White : Color{0.3f, 0.45f, 0.55f, 0.5f};
+        wiggle_->SetEnabled(held);
+    }
+
+    Ref<ui::Image> chest_;
+    Ref<Component> wiggle_;
+};
+
 ui::Image& AddChest(MenuChests& menu, Parent body) {
     AddImage(body, "Glow", Art::Glow, At(0, kChestY).Size(560), Palette::White.WithAlpha(0.45f));
     menu.starburst = AddRays(body, "starburst", At(0, kChestY).Size(620));
     AddIcon(body, "Podium", ArtName{"rewards/podium"}, At(0, kChestY - 132).Size(440, 143));
     ui::Image& chest = AddIcon(body, "Chest", Icon::ChestClosed, At(0, kChestY + 10).Size(320));
-    Animate(chest, Motion::Wiggle);
     auto [badge, count] = AddBadge(body, "chestQty", "1", At(140, kChestY + 125).Size(76));
     menu.chestQuantityIcon = badge;
     menu.chestQty = count;
@@ -95,6 +113,7 @@ MenuChests& BuildChestsScreen(SceneObject& parent, TopBarManager& topBar) {
     AddRibbon(header, "Title", "CHESTS", Top(0, -kTopBarHeight - 58));
     menu.bannerAdjustments = ui::RectTransform::Of(header);
     AddStatus(menu, body);
+    menu.progressBarGO->Add<EmptiesPodium>(chest, Animate(chest, Motion::Wiggle));
     AddButtons(menu, body);
     AddGemFlights(menu, body, chest);
     return menu;

@@ -71,9 +71,7 @@ MenuDailyLogin& BuildDailyLoginScreen(SceneObject& parent, TopBarManager& topBar
     auto [root, panel, body] = AddScreen(parent, "MenuDailyLogin", Backdrop::Purple);
     auto& menu = root.Add<MenuDailyLogin>();
     menu.Panel = panel;
-    menu.TopBar = topBar;
-    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
-    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
+    ShowTopBarOver(menu, body, topBar);
     menu.dailyLoginRewards = DailyRewards();
     AddCalendar(menu, body);
     AddClaimPanel(menu, body, topBar);

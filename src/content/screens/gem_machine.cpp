@@ -4,7 +4,6 @@
 #include "content/ui/screen_kit.h"
 #include "engine/math/ease.h"
 #include "engine/scene/time.h"
-#include "menus/top_bar.h"
 #include "progression/economy/gem_machine_menu.h"
 
 namespace tandril::content {
@@ -23,10 +22,10 @@ struct GemLook {
     Color colour;
     Vec2 placeInDome;
 };
-constexpr GemLook kGems[] = {{Icon::GemRed, Palette::Red, {-118, -78}},
+constexpr GemLook kGems[] = {{Icon::GemRed, Palette::Red, {-150, -50}},
                              {Icon::GemPurple, Palette::Purple, {-100, 100}},
                              {Icon::GemGreen, Palette::Green, {100, 100}},
-                             {Icon::GemBlue, Palette::Blue, {118, -78}}};
+                             {Icon::GemBlue, Palette::Blue, {150, -50}}};
 
 // The machine's discharge: it swells and fades over the picture on its object, and then switches that object off.
 class Discharge : public Component {
@@ -50,6 +49,7 @@ void AddDome(MenuGemMachine& menu, Parent machine) {
     menu.bubbleBorder = AddImage(dome, "bubbleBorder", ArtName{"rewards/dome_rim"}, Fill());
     menu.lockedColour = Palette::Pale;
     menu.unlockedColour = Palette::Green;
+    AddImage(dome, "Shine", ArtName{"rewards/dome_shine"}, Fill(10));
 
     SceneObject& prize = AddGroup(dome, "Prize", At(0, 24).Size(1));
     Animate(prize, Motion::Bob);
@@ -59,7 +59,7 @@ void AddDome(MenuGemMachine& menu, Parent machine) {
     menu.bigRewardImg = AddIcon(prize, "bigRewardImg", Icon::Laser, At(0, 4).Size(180));
     menu.bigRewardName =
         AddLabel(*menu.bigRewardImg, "bigRewardName", "", Text::Heading, At(0, -112).Size(220, 46), Palette::Gold);
-    AddImage(dome, "Shine", ArtName{"rewards/dome_shine"}, Fill(10));
+    menu.collectedTick = AddIcon(dome, "collectedTick", Icon::TickGreen, At(112, -96).Size(92)).Object();
 }
 
 void AddGauges(MenuGemMachine& menu, Parent machine) {
@@ -156,9 +156,7 @@ MenuGemMachine& BuildGemMachineScreen(SceneObject& parent, TopBarManager& topBar
     auto [root, panel, body] = AddScreen(parent, "MenuGemMachine", Backdrop::Purple);
     auto& menu = root.Add<MenuGemMachine>();
     menu.Panel = panel;
-    menu.TopBar = topBar;
-    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
-    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
+    ShowTopBarOver(menu, body, topBar);
     menu.disableMainCamera = true;
     menu.redGem = kGems[0].picture;
     menu.yellowGem = kGems[1].picture;

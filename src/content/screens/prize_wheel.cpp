@@ -8,7 +8,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
-#include "menus/top_bar.h"
 #include "progression/characters/character_data.h"
 #include "track/audio/game_audio.h"
 
@@ -18,7 +17,7 @@ using namespace screen_kit;
 
 namespace {
 
-constexpr float kWheelY = 50;
+constexpr float kWheelY = 32;
 constexpr float kWheelSize = 590;
 constexpr int kSegments = 8;
 
@@ -63,9 +62,7 @@ TandrilHeroWheel& BuildPrizeWheelScreen(SceneObject& parent, TopBarManager& topB
     auto [root, panel, body] = AddScreen(parent, "TandrilHeroWheel", Backdrop::Purple);
     auto& menu = root.Add<TandrilHeroWheel>();
     menu.Panel = panel;
-    menu.TopBar = topBar;
-    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
-    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
+    ShowTopBarOver(menu, body, topBar);
     menu.disableMainCamera = true;
     menu.chestSprite = Icon::ChestClosed;
     menu.jackpotSprite = Icon::Jackpot;
@@ -77,11 +74,11 @@ TandrilHeroWheel& BuildPrizeWheelScreen(SceneObject& parent, TopBarManager& topB
     AddRays(body, "Rays", At(0, kWheelY).Size(980), Palette::White.WithAlpha(0.5f));
     AddRibbon(body, "Title", "PRIZE WHEEL", Top(0, -kTopBarHeight - 54));
     AddWheel(menu, AddGroup(body, "Wheel", At(0, kWheelY).Size(kWheelSize)));
-    menu.bottomText = AddLabel(body, "bottomText", "GOOD LUCK", Text::Title, At(0, -290).Size(600, 68), Palette::Gold);
+    menu.bottomText = AddLabel(body, "bottomText", "GOOD LUCK", Text::Title, At(0, -302).Size(600, 68), Palette::Gold);
     menu.bottomText->wrap = false;
     AddHero(menu, body);
 
-    const Place spin = At(-10, -405).Size(310, 108);
+    const Place spin = At(-10, -412).Size(310, 108);
     menu.freeSpinBtn = AddButton(body, "freeSpinBtn", Role::Main, "FREE SPIN", spin);
     Animate(*menu.freeSpinBtn, Motion::Pulse);
     menu.adSpinBtn = AddVideoButton(body, "adSpinBtn", "SPIN", spin);

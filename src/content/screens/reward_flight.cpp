@@ -2,10 +2,21 @@
 
 #include "content/screens/reward_screens.h"
 #include "content/ui/screen_kit.h"
+#include "menus/menu.h"
+#include "menus/top_bar.h"
 
 namespace tandril::content {
 
 using namespace screen_kit;
+
+namespace {
+
+// A flight stops with its screen, and its picture must not hang in the air when that screen comes back.
+class GoneWhenInterrupted : public Component {
+    void OnDisabled() override { Object().SetActive(false); }
+};
+
+}  // namespace
 
 RewardCollection::AnimationStyle MakeRewardFlight(ui::Image& picture, Parent from, Parent to) {
     SceneObject& object = picture.Object();
@@ -29,7 +40,14 @@ RewardCollection::AnimationStyle BuildRewardFlight(Parent parent, std::string na
                                                    Parent to) {
     ui::Image& picture = AddIcon(parent, std::move(name), std::move(sprite), At(0, 0));
     picture.Object().SetActive(false);
+    picture.Object().Add<GoneWhenInterrupted>();
     return MakeRewardFlight(picture, from, to);
+}
+
+void ShowTopBarOver(IMenu& menu, Parent body, TopBarManager& topBar) {
+    menu.TopBar = topBar;
+    // Without a block of its own to move, a screen leaves the top bar wherever the last banner put it.
+    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
 }
 
 }  // namespace tandril::content

@@ -7,6 +7,7 @@
 
 namespace tandril {
 class FreeCharPopup;
+class IMenu;
 class MenuCharacterSelect;
 class MenuChests;
 class MenuDailyLogin;
@@ -33,6 +34,9 @@ MenuShop& BuildShopScreen(SceneObject& parent, TopBarManager& topBar);
 
 // The free gift of the more-games panel (500 x 130). Its coins fly to the top bar.
 MoreGamesFreeCoins& BuildFreeCoinsWidget(screen_kit::Parent parent, screen_kit::Place place, TopBarManager& topBar);
+
+// For a screen that shows the top bar and no banner.
+void ShowTopBarOver(IMenu& menu, screen_kit::Parent body, TopBarManager& topBar);
 
 // A picture (96 x 96 at scale 1) that shows only while it flies between the middles of two pieces, with its bursts.
 RewardCollection::AnimationStyle BuildRewardFlight(screen_kit::Parent parent, std::string name, SpritePtr sprite,

@@ -4,11 +4,10 @@
 #include <fmt/format.h>
 
 #include "content/characters/characters.h"
+#include "content/screens/piece_clip.h"
 #include "content/screens/reward_screens.h"
 #include "content/ui/screen_kit.h"
-#include "engine/animation/clip_player.h"
 #include "engine/storage/culture.h"
-#include "menus/top_bar.h"
 #include "progression/characters/character_data.h"
 #include "progression/characters/shop_menu.h"
 
@@ -21,15 +20,9 @@ namespace {
 constexpr float kRowWidth = 580;
 
 // Swells and rocks for as long as the shop waits with its fanfare.
-AnimationClipPtr MultiplierClip() {
-    constexpr int kPoses = 61;
-    JointTrack track;
-    for (int i = 0; i < kPoses; ++i) {
-        const float t = static_cast<float>(i) / (kPoses - 1);
-        const float swell = std::sin(t * kPi);
-        track.poses.push_back({kZero, Euler(0, 0, 10 * swell * std::sin(t * kPi * 8)), kOne * (1 + 0.5f * swell)});
-    }
-    return std::make_shared<AnimationClip>(AnimationClip{"MultiplierIncrease", 2, WrapMode::Once, {track}});
+JointPose MultiplierPose(float t) {
+    const float swell = std::sin(t * kPi);
+    return {kZero, Euler(0, 0, 10 * swell * std::sin(t * kPi * 8)), kOne * (1 + 0.5f * swell)};
 }
 
 ui::Label& AddStat(Parent list, std::string name, std::string caption, SpritePtr icon, float x) {
@@ -70,9 +63,7 @@ MenuShop& BuildShopScreen(SceneObject& parent, TopBarManager& topBar) {
     auto [root, panel, body] = AddScreen(parent, "MenuShop", Backdrop::Sunset);
     auto& menu = root.Add<MenuShop>();
     menu.Panel = panel;
-    menu.TopBar = topBar;
-    // Without a block of its own, a screen leaves the top bar wherever the last banner put it.
-    menu.bannerAdjustments = ui::RectTransform::Of(AddGroup(body, "BannerBlock"));
+    ShowTopBarOver(menu, body, topBar);
     menu.ShouldShowSettings = true;
     menu.disableMainCamera = true;
 
@@ -81,9 +72,9 @@ MenuShop& BuildShopScreen(SceneObject& parent, TopBarManager& topBar) {
     menu.Content = list;
     menu.MultiplierLevel = AddStat(list, "MultiplierLevel", "MULTIPLIER", Icon::Star, -148);
     menu.HighScore = AddStat(list, "HighScore", "BEST SCORE", Icon::Trophy, 148);
-    menu.MultiplierScoreDropdown = menu.MultiplierLevel->Object().Add<ClipPlayer>();
+    menu.MultiplierScoreDropdown =
+        AddPieceClip(*menu.MultiplierLevel, "MultiplierIncrease", 2, WrapMode::Once, MultiplierPose);
     menu.MultiplierScoreDropdown->playAutomatically = false;
-    menu.MultiplierScoreDropdown->AddClip(MultiplierClip());
 
     menu.superPi = AddOffer(list, "superPi", CharacterIds::kShopPi, -247);
     menu.superPi.buyBtn->onClick.Subscribe(&menu, [&menu] { menu.BuyCharacter2ForCurrency(); });

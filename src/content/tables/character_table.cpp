@@ -20,13 +20,14 @@ struct Row {
     std::string_view description;
 };
 
-// By id. The welcome pack and a few good runs buy the cheapest; the dearer ones keep their power-ups longer.
+// By id. The welcome pack and a few good runs buy the cheapest; the dearer ones keep their power-ups longer. Id 4
+// takes more videos here than in its weekly offer, which keeps a count of its own.
 constexpr Row kCharacters[] = {
     {Source::Free, 0, 0, 10, 10, 0, "Small cape, big heart."},
     {Source::GemMachine, 0, 0, 11, 11, 0, "At home in the jungle."},
     {Source::GemMachine, 0, 0, 12, 12, 0, "At home in the desert."},
     {Source::GemMachine, 0, 0, 13, 13, 0, "At home in the city."},
-    {Source::CoinsOrVideos, 12000, 2, 13, 12, 20, "Always in the spotlight."},
+    {Source::CoinsOrVideos, 12000, 2, 13, 12, 30, "Always in the spotlight."},
     {Source::Coins, 2500, 1, 11, 10, 0, "Keen to get going."},
     {Source::Coins, 5000, 1, 10, 12, 0, "Has an eye for a coin."},
     {Source::CoinsOrVideos, 7500, 2, 12, 12, 5, "Never misses a show."},

@@ -17,8 +17,10 @@
 #include "engine/storage/culture.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/visibility.h"
 #include "foundation/extensions/helpers.h"
 #include "menus/main_menu.h"
 #include "menus/menu_manager.h"
@@ -194,7 +196,9 @@ void MenuCharacterSelect::SetEquipText(int id) {
     MultiplierText->SetText(showsBonus ? fmt::format("+{} MULTIPLIER", character.MultiplierBonus) : "");
     CoinIcon->Object().SetActive(offer.showsCoin);
     EquippedTick->SetActive(character.IsEquipped());
-    if (eventPrice) eventPrice->Object().SetActive(false);
+    padlock->SetActive(!character.IsUnlocked());
+    if (eventPrice) ui::SetShown(eventPrice, false);
+    if (eventToken) ui::SetShown(eventToken, false);
 
     const bool showsVideo =
         (id == CharacterIds::kFreeOffer || id == CharacterIds::kVideoOffer) && !character.IsUnlocked();
@@ -291,6 +295,10 @@ void MenuCharacterSelect::Leave(std::function<void()> afterMainMenu) {
     particle->SetActive(false);
     CharacterBikeManager->DestroyAll();
     GameAudioController::PlayMenuBack();
+    AnimatedHide(std::move(afterMainMenu));
+}
+
+void MenuCharacterSelect::AnimatedHide(std::function<void()> afterMainMenu) {
     Destroy(bikeOrCharacter.Get());
     // The next step waits for the advert too, or the main menu would come up over it when the advert closes.
     NMenuManager::Manager->ShowBackAd([next = std::move(afterMainMenu)] {

@@ -46,14 +46,15 @@ public:
     void FreeCoinsOnClick();
 
     Ref<ui::Image> CoinIcon;
-    Ref<ui::Label> eventPrice;  // Optional.
+    Ref<ui::Label> eventPrice;  // Optional, as is its picture.
+    Ref<ui::Image> eventToken;
     Ref<SceneObject> particle;
     Ref<ZOZCharaceBikeManager> CharacterBikeManager;
     Ref<ui::Button> ScrollLeft, ScrollRight, BackButton, EquipButton;
     Ref<ui::Label> SelectedName, EquipText, MultiplierText;
     int prevCharSelected = -1;  // The id being browsed.
     Ref<SceneObject> bikeOrCharacter;
-    Ref<SceneObject> EquippedTick;
+    Ref<SceneObject> EquippedTick, padlock;
     Ref<SceneObject> CharactersBackground;
     Ref<SceneObject> podium;  // Follows the model's feet.
     Ref<ui::Button> WatchVideoEquipButton;
@@ -64,6 +65,10 @@ public:
     Ref<Component> chestAnimator;
     Ref<SceneObject> chestIndicator;
 
+    // Authored data that nothing reads.
+    bool fromGame = false, isCharacterAffordable = false;
+    Ref<SceneObject> LowerButtons, navPanel, navPanelHoverboards;
+
 protected:
     void OnFirstFrame() override;
 
@@ -73,6 +78,7 @@ private:
     void Buy(CharacterData& character);
     void CheckSiblingGame();
     void Leave(std::function<void()> afterMainMenu);
+    void AnimatedHide(std::function<void()> afterMainMenu);
 };
 
 }  // namespace tandril

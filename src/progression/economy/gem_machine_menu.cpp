@@ -115,6 +115,7 @@ void MenuGemMachine::DisplayRewardDetails() {
 void MenuGemMachine::SetCurrentLevel() {
     level->SetText(std::to_string(currentPosition));
     skipCost->SetText(std::to_string(SkipPrice()));
+    collectedTick->SetActive(currentPosition < Economy().currentLevel);
     if (currentPosition == Economy().currentLevel) {
         UpdateGems();
     } else {

@@ -36,10 +36,11 @@ public:
     Ref<ui::Label> smallRewardQty, bigRewardName, level, skipCost;
     Ref<ui::Image> smallRewardImg, bigRewardImg, batteryImg, adGemImg, padlockImg, bubbleBorder;
     Ref<ui::Image> redGemImg, yellowGemImg, greenGemImg, blueGemImg;
-    SpritePtr redGem, yellowGem, greenGem,
-        blueGem;  // "Yellow" stands for the purple gem, as it does in the store.
+    // "Yellow" stands for the purple gem, as it does in the store.
+    SpritePtr redGem, yellowGem, greenGem, blueGem;
     SpritePtr batteryLow, batteryMed, batteryHigh, batteryFull;
     Ref<SceneObject> gemsHolder;
+    Ref<SceneObject> collectedTick;  // Marks a prize that has been taken.
     Color lockedColour, unlockedColour;
     std::vector<Ref<SceneObject>> gemParticles;
     Ref<SceneObject> bzzapParticle, buttonTap;

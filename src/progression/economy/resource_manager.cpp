@@ -46,7 +46,7 @@ struct CostBand {
     int lastLevel;
     int gemsOfEachColour;
 };
-constexpr CostBand kLevelUpgradeCosts[] = {{1, 1}, {3, 2}, {13, 3}, {28, 4}, {33, 5}, {43, 6}, {49, 7}};
+constexpr CostBand levelUpgradeCosts[] = {{1, 1}, {3, 2}, {13, 3}, {28, 4}, {33, 5}, {43, 6}, {49, 7}};
 constexpr int kCostPastTheTop = 999;
 
 // The environments of biome ids 1 and up, as level rewards name them.
@@ -200,7 +200,7 @@ void ResourceManager::AddGem(GemColour colour) {
 }
 
 int ResourceManager::GetLevelUpgradeCost() const {
-    for (const CostBand& band : kLevelUpgradeCosts) {
+    for (const CostBand& band : levelUpgradeCosts) {
         if (currentLevel <= band.lastLevel) return band.gemsOfEachColour;
     }
     return kCostPastTheTop;

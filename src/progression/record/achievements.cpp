@@ -62,7 +62,7 @@ void Achievements::AddExactProgressToAchievements(AchievementType type, float pr
 }
 
 void Achievements::AddProgressToSpecificAchievements(int pos, float progress) {
-    const auto table = AchievementList();
+    const auto table = AchievementsArray();
     if (pos < 0 || pos >= std::ssize(table))
         throw std::out_of_range("Achievements: there is no achievement " + std::to_string(pos));
     table[pos].SetProgress(table[pos].Progress() + progress);

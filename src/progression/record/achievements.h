@@ -50,6 +50,8 @@ public:
     static constexpr int kAirTimeIndex = 5;
 
     static std::span<Achievements> AchievementList();
+    // The same rows, for those who go by index.
+    static std::span<Achievements> AchievementsArray() { return AchievementList(); }
 
     static void AddProgressToAchievements(AchievementType type, float progress);
     // Reaches only the rows whose goal is exactly this progress.

@@ -48,8 +48,8 @@ public:
     Ref<ui::Label> bottomText;
     Ref<SceneObject> spinner;
     Ref<ClipPlayer> tandrilAnim;
-    std::vector<Ref<SceneObject>> wheelSegments;  // Each has a picture as its first child and a label as its
-                                                  // second.
+    // Each has a picture as its first child and a label as its second.
+    std::vector<Ref<SceneObject>> wheelSegments;
     SpritePtr chestSprite, jackpotSprite, emblemSprite, smallCoinsSprite, medCoinsSprite, bigCoinsSprite;
     std::vector<WheelReward> wheelRewards;
     Event<> onStopped;  // For the layout's celebration.
