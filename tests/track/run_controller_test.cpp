@@ -6,6 +6,8 @@
 
 #include "content/scenes/run_world.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/analytics.h"
+#include "engine/storage/json.h"
 #include "foundation/io/memory_files.h"
 #include "menus/menu_manager.h"
 #include "menus/message_box.h"
@@ -14,6 +16,7 @@
 #include "player/game_player.h"
 #include "player/rival/ai_chase.h"
 #include "progression/economy/resource_manager.h"
+#include "progression/record/player_data.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
 #include "support/saves.h"
@@ -167,6 +170,58 @@ TEST_F(RunController, AReviveStartsAtTheOriginAndLeavesNoEnemyAhead) {
     for (const SceneObject* enemy : ShownEnemies()) EXPECT_LT(enemy->Position().z, 100);
 }
 
+TEST_F(RunController, TheEndOfARunLeavesNoEnemyOutForTheNext) {
+    StartRun();
+    for (const auto endRun : {&csDrossel::ResetWorld, &csDrossel::EndGame}) {
+        RunUntil([] { return GameData::DistanceThisRun >= 150; });
+        ASSERT_TRUE(std::ranges::any_of(ShownEnemies(),
+                                        [](auto* enemy) { return enemy->Position().z > GameData::PlayerPosition.z; }));
+        (Controller().*endRun)();
+        NMenuManager::Manager->PlayGame();
+        for (const SceneObject* enemy : ShownEnemies()) EXPECT_LT(enemy->Position().z, 100);
+    }
+}
+
+TEST_F(RunController, OnlyEnemiesThatTheHeroPassedCountAsMissed) {
+    StartRun();
+    const auto missed = std::make_shared<int>(0);
+    Analytics::Logged().Subscribe(&Controller(), [missed](const JsonNode& record) {
+        *missed += record["event"].Text().ends_with("Ninja_Missed");
+    });
+    RunUntil([] { return GameData::DistanceThisRun >= 150; });
+    ASSERT_GE(ShownEnemies().size(), 2u);
+    for (SceneObject* enemy : ShownEnemies()) enemy->SetPosition(GameData::PlayerPosition + kForward * 20.0f);
+    ShownEnemies().front()->SetPosition(GameData::PlayerPosition - kForward * 5.0f);
+    *missed = 0;
+    Controller().CreateResurrectionCells();
+    EXPECT_EQ(*missed, 1);
+
+    // Playing again lays a track and replaces it before the hero has left the place of the last death.
+    RunUntil([] { return GameData::PlayerPosition.z > 200 && EnemyManager::Manager->canSpawnEnemy; });
+    Controller().ResetWorld();
+    ASSERT_FALSE(ShownEnemies().empty());
+    *missed = 0;
+    Controller().StartNewGame();
+    EXPECT_EQ(*missed, 0);
+}
+
+TEST_F(RunController, ARunIsCountedAndStartsInTheChosenThemeOrElseTheFirst) {
+    OpenMainMenu();
+    const int runs = PlayerData::RunsDone();
+    const int runsAsHero = PlayerData::TimesRanChar(1);
+    const std::pair<int, enCellTheme> cases[] = {
+        {2, enCellTheme::Egypt}, {5, enCellTheme::China}, {4, enCellTheme::WildWest}, {-1, enCellTheme::China}};
+    for (const auto& [biome, theme] : cases) {
+        Controller().SetStartingBiome(biome);
+        Controller().RunAgain();
+        EXPECT_EQ(GameData::CurrentTheme, theme);
+        EXPECT_EQ(Controller().m_cells.at(0)->CellModel()->templateObject,
+                  Controller().environments.at(static_cast<std::size_t>(theme))->GetHome());
+    }
+    EXPECT_EQ(PlayerData::RunsDone(), runs + 4);
+    EXPECT_EQ(PlayerData::TimesRanChar(1), runsAsHero + 4);
+}
+
 TEST_F(RunController, ARingOfCoinsPaysOutAtOnce) {
     StartRun();
     CoinCircleGenerator ring;
@@ -245,6 +300,7 @@ TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
     for (int frame = 0; frame < 30 * 3600 && !(cameBack && seen == authored && themes.size() == kThemeCount); ++frame) {
         const enCellSubTheme from = GameData::CurrentSubTheme;
         const float z = GameData::PlayerPosition.z;
+        const CellPtr cell = GameData::PlayerCurrentCell;
         // Transitions come three times as often, so that chance brings all of them in one crossing.
         HLSegmentManager::timeSinceTransition += 2.0f / 30;
         driver->Frame();
@@ -252,6 +308,9 @@ TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
         ASSERT_TRUE(GameData::PlayerCurrentCell->CellModel() && GameData::PlayerCurrentCell->NeighbourN);
         if (from != GameData::CurrentSubTheme) seen.insert({from, GameData::CurrentSubTheme});
         themes.insert(GameData::CurrentTheme);
+        if (cell->CellTheme != GameData::PlayerCurrentCell->CellTheme) {
+            EXPECT_EQ(GameData::PlayerCurrentCell->CellType, enCellType::StartTile);
+        }
         if (GameData::PlayerPosition.z < z) {
             ASSERT_GT(z, 24990);
             cameBack = true;

@@ -20,6 +20,7 @@ public:
 
     /// A landing after this many seconds in the air skids.
     static constexpr float TIME_BEFORE_SKID = 1.0f;
+    static constexpr float TIME_BEFORE_COIN_RESET = 0.8f;
 
     static inline Ref<GameAudioController> Instance;
 
@@ -100,6 +101,10 @@ public:
     static void SetVolume(float volume);
 
     void OnCreated() override { Instance = this; }
+
+    // The coin ladder does not go by these: AudioManager keeps its own step and time.
+    float timeSinceLastCoinIncrease = 0;
+    int currentCoin = 0;
 
     Alternatives MoneyChings;
     AudioClipPtr MenuForward, MenuBack, MenuBongoTry, ShopUpgrade, MenuAchievement, MenuMultiplierPower;

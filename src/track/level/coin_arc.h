@@ -14,6 +14,7 @@ class stCell;
 struct CoinCurveGenerator {
     enum class JumpType { STANDARD, SPRING, RAMP };
 
+    static inline float xPos = 0.0f;
     // The trims of the arc made last, as fractions of its length.
     static inline float curveStartOffset = 0.0f;
     static inline float curveEndOffset = 0.0f;

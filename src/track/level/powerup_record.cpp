@@ -18,26 +18,42 @@ REPowerupData::REPowerupData(const JsonNode& powNode)
 
 void REPowerupData::SetPowType(PowerUpType type) {
     if (StoreIfChanged(m_Type, type)) {
-        SubscribedPowerups.Notify(&PowerupObserver::OnTypeChanged, m_Type);
+        OnTypeChanged();
     }
 }
 
 void REPowerupData::SetSpawnChance(float chance) {
     if (StoreIfChanged(m_SpawnChance, chance)) {
-        SubscribedPowerups.Notify(&PowerupObserver::OnSpawnChanceChanged, m_SpawnChance);
+        OnSpawnChanceChanged();
     }
 }
 
 void REPowerupData::SetPosition(Vec3 position) {
     if (StoreIfChanged(m_Position, position)) {
-        SubscribedPowerups.Notify(&PowerupObserver::OnPositionChanged, m_Position);
+        OnPositionChanged();
     }
 }
 
 void REPowerupData::SetUseGlobalChance(bool useGlobalChance) {
     if (StoreIfChanged(m_UseGlobalChance, useGlobalChance)) {
-        SubscribedPowerups.Notify(&PowerupObserver::OnUseGlobalSpawnChanged, m_UseGlobalChance);
+        OnUseGlobalSpawnChanged();
     }
+}
+
+void REPowerupData::OnTypeChanged() {
+    SubscribedPowerups.Notify(&PowerupObserver::OnTypeChanged, m_Type);
+}
+
+void REPowerupData::OnSpawnChanceChanged() {
+    SubscribedPowerups.Notify(&PowerupObserver::OnSpawnChanceChanged, m_SpawnChance);
+}
+
+void REPowerupData::OnPositionChanged() {
+    SubscribedPowerups.Notify(&PowerupObserver::OnPositionChanged, m_Position);
+}
+
+void REPowerupData::OnUseGlobalSpawnChanged() {
+    SubscribedPowerups.Notify(&PowerupObserver::OnUseGlobalSpawnChanged, m_UseGlobalChance);
 }
 
 std::string REPowerupData::ConstructJSONString() const {

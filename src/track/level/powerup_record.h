@@ -38,6 +38,12 @@ public:
     void SetPosition(Vec3 position);
     void SetUseGlobalChance(bool useGlobalChance);
 
+    // Each tells the subscribers the present value.
+    void OnTypeChanged();
+    void OnSpawnChanceChanged();
+    void OnPositionChanged();
+    void OnUseGlobalSpawnChanged();
+
     std::string ConstructJSONString() const;
 
     Subscribers<PowerupObserver> SubscribedPowerups;

@@ -33,7 +33,6 @@ public:
     // Takes away power-ups, obstacles and coins, and leaves the scenery.
     void RemoveObstacles();
     // Takes along everything that stands on it.
-    // moves the coins.
     void MoveTo(Vec3 position);
 
     void StopSounds();

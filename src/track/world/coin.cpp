@@ -28,6 +28,7 @@ void Coin::Deactivate(CoinDestroyReason) {
     Magnetised = false;
     IsActive = false;
     parentObject = nullptr;
+    CurrentCell.reset();
     Position = kParked;
     Object().SetPosition(Position);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/scene_object.h"
 
 namespace tandril {
+
+class stCell;
 
 enum class CoinDestroyReason { DEFAULT, RECYCLING_TILE, PLAYER_PICKUP, DELETE_ALL };
 
@@ -31,6 +35,8 @@ public:
     Vec3 Position{0.0f};
     bool Magnetised = false;  // no longer follows its parent
     bool IsActive = false;
+    std::weak_ptr<stCell> CurrentCell;
+    std::weak_ptr<stCell> m_ParentCell;
     int MonetaryValue = 1;
     bool FromCurve = false;
     Ref<SceneObject> parentObject;

@@ -26,9 +26,12 @@ public:
     void DestroyCoin(Coin& coin, CoinDestroyReason reason = CoinDestroyReason::DEFAULT);
 
     void OnUpdate();
+    void CheckCoinLists() {}
 
     float rot = 0.0f;
     TemplatePtr CoinPrefab;
+    TemplatePtr EventTokenPrefab;
+    int CoinIndex = 0;
     std::vector<Ref<Coin>> Coins;  // on the track, oldest first
     std::vector<Ref<Coin>> InactiveCoins;
 

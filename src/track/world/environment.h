@@ -52,6 +52,7 @@ public:
     Record TransitionThemeChina, TransitionThemeAztec, TransitionThemeEgypt, TransitionThemeCity,
         TransitionThemeWildWest;
     std::vector<Record> RunATiles, RunBTiles, RunCTiles, RunDTiles;
+    std::vector<Record> RunETiles, RunFTiles;  // empty: no cell type takes them
 };
 
 // Any of the four may be absent.

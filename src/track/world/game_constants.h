@@ -56,8 +56,7 @@ struct GameConstants {
     static constexpr float ActionMaxTimeAllowed = 0.4f;
 
     // Power-ups
-    static constexpr float TimeBeforePowerupSpawn =
-        25.0f;  // after this long without one, the next point is sure to get one
+    static constexpr float TimeBeforePowerupSpawn = 25.0f;  // after this long the next point is sure to get one
     static constexpr float MinTimeBetweenPowerups = 9.0f;
     static constexpr float PowerUpChance = 15.0f;  // percent, divided by the run speed
     static constexpr float GlobalPowerupChanceHighSpeed = 35.0f;

@@ -8,6 +8,7 @@
 #include "track/audio/audio_manager.h"
 #include "track/audio/game_audio.h"
 #include "track/world/game_constants.h"
+#include "track/world/outlines.h"
 
 namespace tandril {
 
@@ -38,6 +39,13 @@ bool NoJumpZone::IsInNoJumpZone(Vec3 point) {
 
 bool NoJumpZone::IsVectorInZone(Vec3 point) const {
     return Object().ActiveInHierarchy() && SqrLength(point - Object().Position()) < Radius * Radius;
+}
+
+void NoJumpZone::DrawZone() const {
+    constexpr Color kOutline{1.0f, 1.0f, 1.0f, 1.0f};
+    const Vec3 centre = Object().Position();
+    DrawSphereOutline(centre, Radius, kOutline);
+    DrawBoxOutline(centre - Vec3(Radius), centre + Vec3(Radius), kOutline);
 }
 
 Vec3 HLBreakableObject::Position() const {

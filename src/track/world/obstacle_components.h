@@ -50,6 +50,8 @@ class NoJumpZone : public Component {
 public:
     static bool IsInNoJumpZone(Vec3 point);
     bool IsVectorInZone(Vec3 point) const;
+    // Outlines the sphere and the cube around it; for a handler of the camera's OnPostRender.
+    void DrawZone() const;
 
     float Radius = 1.0f;
 

@@ -24,6 +24,7 @@
 #include "platform/consent/consent_form.h"
 #include "platform/plugin_interface.h"
 #include "player/camera/cutscene_camera_transform.h"
+#include "player/enemies/enemy_manager.h"
 #include "player/game_player.h"
 #include "player/rival/ai_chase.h"
 #include "progression/economy/resource_manager.h"
@@ -279,7 +280,9 @@ void csDrossel::InitialSetUp(TandrilRunEnvironment& start) {
 }
 
 void csDrossel::CreateCells(TandrilRunEnvironment& start) {
-    // ResetWorld leaves a track behind. A second home cell after it would break the chain.
+    // ResetWorld leaves a track behind. A second home cell after it would break the chain. The hero never ran
+    // on it, so its enemies go first, or they would count as missed.
+    EnemyManager::Manager->HideAllEnemies();
     DestroyAllCells();
     UseEnvironment(start);
     GameData::CurrentTheme = start.theme;

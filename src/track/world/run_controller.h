@@ -81,6 +81,7 @@ public:
     void CreateNewCellsIfNeeded(bool ForceCreate);
     // Turns every queued tile into a cell; false when the queue was empty.
     bool CreateNextCell(CellPtr previous);
+    // Every enemy goes back to its pool too; only those already passed count as missed.
     void DestroyAllCells();
     // Replaces the cells that have no scenery yet, after a change of sub-theme or theme.
     void ClearUninitilized();

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
 #include "track/world/game_constants.h"
+#include "track/world/outlines.h"
 
 namespace tandril {
 
@@ -27,21 +28,6 @@ bool MayDrift(float position, float direction, float low, float high) {
 
 void AddToGlobal(std::string_view name, float change) {
     Rendering::SetGlobalFloat(name, Rendering::GlobalFloat(name) + change);
-}
-
-void DrawOutline(Vec3 from, Vec3 to, Color color) {
-    for (int axis = 0; axis < 3; ++axis) {
-        const int second = (axis + 1) % 3;
-        const int third = (axis + 2) % 3;
-        for (int edge = 0; edge < 4; ++edge) {
-            Vec3 start = from;
-            start[second] = edge & 1 ? to[second] : from[second];
-            start[third] = edge & 2 ? to[third] : from[third];
-            Vec3 end = start;
-            end[axis] = to[axis];
-            Rendering::DrawLine(start, end, color);
-        }
-    }
 }
 
 }  // namespace
@@ -198,8 +184,8 @@ void CellCollisionManager::DrawAreas() {
     };
     for (CellCollisionArea& area : CollisionAreas) {
         area.color = {1.0f, 0.92f, 0.016f, 1.0f};
-        DrawOutline(corner(area.LeanStart, 0.0f, area.LengthStart), corner(area.LeanEnd, kAreaHeight, area.LengthEnd),
-                    area.color);
+        DrawBoxOutline(corner(area.LeanStart, 0.0f, area.LengthStart),
+                       corner(area.LeanEnd, kAreaHeight, area.LengthEnd), area.color);
     }
 }
 

@@ -124,6 +124,8 @@ public:
     void SetResponder(SceneObject*) {}
     void OpenSponsor() {}
 
+    Ref<SceneObject> responder;
+
 protected:
     void OnFirstFrame() override;
 };

@@ -54,6 +54,7 @@ public:
     std::string TexturePath;
     std::string LightmapTexturePath;
     std::string MatPath;
+    int RefCount = 0;
 
 private:
     static inline std::map<std::string, SmartTexture> m_CachedTextures;

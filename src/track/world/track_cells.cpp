@@ -88,6 +88,10 @@ void csDrossel::DiscardCells(bool (*shouldDiscard)(const stCell&)) {
 
 void csDrossel::DestroyAllCells() {
     DiscardCells([](const stCell&) { return true; });
+    // The next track starts at the origin, so the hero would not pass the enemies that were still ahead on this one.
+    if (EnemyManager::Manager) {
+        EnemyManager::Manager->HideAllEnemies();
+    }
 }
 
 void csDrossel::ClearUninitilized() {
@@ -102,8 +106,6 @@ void csDrossel::DestroyAndCreate() {
 }
 
 void csDrossel::CreateResurrectionCells() {
-    // The new track starts at the origin, so the hero would never pass the enemies of the old one.
-    EnemyManager::Manager->HideAllEnemies();
     DestroyAllCells();
 
     const auto first = std::make_shared<stCell>(kZero, enCellDir::North, enCellType::Resurect, nullptr);
