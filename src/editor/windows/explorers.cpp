@@ -15,7 +15,9 @@ void ExplorerWindow::_DrawWindow() {
     {
         const gui::Row row;
         REUtility::Label("Search:");
+        const std::string before = m_SearchTerm;
         gui::TextField("Search:", m_SearchTerm);
+        if (m_SearchTerm != before) m_ScrollVector = {};
     }
     {
         const gui::ScrollView list(m_ScrollVector, 2 * gui::kLineHeight);

@@ -145,7 +145,9 @@ bool Button(std::string_view text, const Style& style, float width) {
 bool Toggle(bool on, std::string_view text, std::string_view name) {
     const Row row;
     NextPlace(kAutoWidth);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1);
     ImGui::Checkbox(NextId("toggle").c_str(), &on);
+    ImGui::PopStyleVar();
     RecordControl(name.empty() ? text : name);
     if (text.empty()) return on;
     Label(text);
@@ -159,7 +161,7 @@ bool TextField(std::string_view name, std::string& text, float width) {
                      ImGuiInputTextFlags_AutoSelectAll | ImGuiInputTextFlags_CallbackResize, GrowText, &text);
     ImGui::PopStyleVar();
     RecordControl(name);
-    Record(Context::InPass().labels, LastItemRect(), name, text);
+    Record(Context::InPass().labels, LastItemRect(), fmt::format("field:{}", name), text);
     return ImGui::IsItemActive();
 }
 

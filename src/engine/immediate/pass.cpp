@@ -103,7 +103,6 @@ void BeginScreen() {
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus);
     context->screen = ImGui::GetCurrentWindow();
-    ImGui::BringWindowToDisplayBack(context->screen);
     PushColumn(Screen::Size().y);
 }
 
@@ -172,6 +171,8 @@ void Pass::Run(float elapsed) {
     SceneGraph::Get().RunGui();
     ImGui::End();
     inPass = false;
+    // Last, because ImGui puts a new area at the very back.
+    ImGui::BringWindowToDisplayBack(context->screen);
 
     ImGui::Render();
     context->hasKeyboard = wasTyping || IsTyping();

@@ -26,7 +26,7 @@ bool HasKeyboard();
 /// second of the same name is "name #2", and so on.
 std::vector<std::string> PressableControls();
 std::optional<Vec2> FindPressPoint(std::string_view name);
-/// Names and texts of the labels and fields in sight. A label's name is its text.
+/// Names and texts of the labels and fields in sight. A label's name is its text, a field's "field:name".
 std::vector<std::pair<std::string, std::string>> VisibleLabels();
 
 }  // namespace tandril::gui::Pass

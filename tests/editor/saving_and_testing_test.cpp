@@ -1,0 +1,184 @@
+#include "editor/editor_fixture.h"
+#include "engine/host/application.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/json.h"
+#include "foundation/io/memory_files.h"
+#include "support/log_capture.h"
+#include "track/level/tile_loader.h"
+#include "track/world/game_data.h"
+
+namespace tandril {
+namespace {
+
+namespace BVFile = Brevant::IO::BVFile;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(EditorTest, ADesignerMakesALevelTestsItAndFindsItAgain) {
+    OpenWithOneTile();
+    Press({"StartTile", "RunA", "+ Obstacle", "+ Powerup", "+ Coin Set", "+ Coin Curve", "+", "Obstacle: AVOID1"});
+    Press({"AVOID1", "JUMP2"});
+    Run("key ]");
+    Holding(Key::LeftControl, "key d");
+    Enter("Z:", "12");
+    Enter("Z: #2", "12");
+    Press({"Start", "Rename"});
+    Enter("Name", R"(The "first" \ tile)");
+    Press({"Rename #2", "Segments", "Test Road", "X"});
+    Save();
+    EXPECT_FALSE(Editor().HasUnsavedWork());
+
+    Press({"+ Coin Set"});
+    const std::string unsaved = Tile().data->ConstructJSONString();
+    for (int run = 0; run < 2; ++run) {
+        Run("press Test\npress Test #2\nuntil MenuMain2 20\nwait 1\npress TapToPlay\nuntil MenuPlay 5\nwait 4");
+        const BVTile& played = *BVTileLoader::tileList()->at(R"(The "first" \ tile)");
+        ASSERT_EQ(played.Obstacles.size(), 2u);
+        EXPECT_THAT(played.Obstacles[0].PositionNodes[0], IsAt(Vec3(1.5f, 0, 12)));
+        EXPECT_THAT(played.Obstacles[1].PositionNodes[0], IsAt(Vec3(1.5f, 0, 0)));
+        EXPECT_EQ(played.CoinLocations.size(), 8u);
+        Run("expect DistanceThisRun > 0\nkey equals\nwait 0.2\nexpect scene == editor\nexpect screens == []");
+        EXPECT_EQ(Tile().data->ConstructJSONString(), unsaved);
+        EXPECT_TRUE(Tile().TileMesh);
+        EXPECT_TRUE(Editor().HasUnsavedWork());
+    }
+
+    Run("key escape\nwait 0.1\npress Save and Quit");
+    ASSERT_TRUE(driver->WaitUntil(Application::QuitRequested, 10));
+    EXPECT_THAT(Stored("Tiles"), HasSubstr(unsaved));
+
+    Quit();
+    const auto script = folder.Path() / "reopen.drive";
+    Files::WriteAtomically(script, R"(wait 0.5
+        press Segments
+        press Road
+        press Add To Workspace
+        press +
+        press +
+        expect labels has The "first" \ tile
+        expect labels has Obstacle: JUMP2 #2
+        expect labels has Powerup: CoinMultiplier
+        expect labels has Coin Set (0.0, 0.6, 0.0) #2
+        expect labels has Coin Curve (0.0, 0.6, 0.0)
+        expect errors == 0)");
+    const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
+    EXPECT_EQ(std::system(fmt::format("'{}' --editor --desktop --data-dir '{}' --levels '{}' '{}'", drive.string(),
+                                      options.dataFolder.string(), options.levelsFolder.string(), script.string())
+                              .c_str()),
+              0);
+}
+
+TEST_F(EditorTest, LoadingAndSavingTheShippedDocumentsChangesNoByte) {
+    Open();
+    EXPECT_FALSE(Editor().HasUnsavedWork());
+    Save();
+    Press({"Load"});
+    Settle();
+    Editor().m_MasterTiles.at(1)->SetIsDirty(true);
+    Editor().m_MasterSegments.at(1)->SetIsDirty(true);
+    Save();
+
+    for (const auto& [kind, suffix] : {std::pair{"Tiles", "_tiles.json"}, {"Segments", "_segments.json"}}) {
+        const std::string shipped = Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", kind)).value();
+        EXPECT_TRUE(BVFile::ReadAllText(std::string(REMain::LevelDataFileName) + suffix) == shipped) << kind;
+        EXPECT_TRUE(Stored(kind) == shipped) << kind;
+    }
+}
+
+TEST_F(EditorTest, ASegmentIsReadAsFarAsItMakesSense) {
+    OpenWithOneTile();
+    Editor().ParseSegment("Named", JsonNode::Parse(R"({"Name":"Ignored","MaxPolyCount":26000,"ShouldTest":"yes",
+        "theme":"Moon","location":"Park","EditorDev":"True","Tiles":["Gone","Start"],"MaxSpawnDistance":"0.5"})"));
+    EXPECT_EQ(
+        Editor().GetSegmentByName("Named")->ConstructJSONString(),
+        "\n"
+        R"({"Name":"Named","ShouldTest":"True","EditorDev":"False","MaxPolyCount":26000,"location":"Anywhere",)"
+        R"("theme":"China","Tiles":["Start"],"MinSpawnDistance":"0","MaxSpawnDistance":"0.5","TimeUntilNextAllowed":"0"})");
+    Run("wait 0.1\nexpect labels has 'Named' Sequential Poly Count: 26000");
+
+    allowedErrors = 1;
+    BVFile::WriteAllText("broken_tiles.json", R"({"Tiles":[{"Name":"New"}]})");
+    BVFile::WriteAllText("broken_segments.json", "{");
+    Editor().Load("broken");
+    EXPECT_FALSE(Editor().GetTileByName("New"));
+}
+
+TEST_F(EditorTest, RenamingAndDeletingReachTheServerAndTheSegments) {
+    OpenWithOneTile();
+    Save();
+    Press({"Rename", "Rename #2"});
+    Run("expect labels has Name already in use.");
+    Enter("Name", "Opening");
+    Press({"Rename #2"});
+    Settle();
+    EXPECT_THAT(Stored("Segments"), HasSubstr(R"("Tiles":["Opening"])"));
+
+    Press({"Tiles", "Opening #2", "Add To Workspace"});
+    const Ref<SceneObject> inSegment = Tile().TileMesh, loose = Editor().m_WorkspaceTiles.at(0)->TileMesh;
+    Press({"Delete"});
+    Settle();
+    EXPECT_FALSE(inSegment || loose);
+    EXPECT_TRUE(Editor().Selection().empty());
+    EXPECT_THAT(Segment().ConstructJSONString(), HasSubstr(R"("Tiles":[])"));
+    Press({"Load"});
+    Settle();
+    EXPECT_TRUE(Editor().m_MasterTiles.empty());
+
+    const Ref<SceneObject> root = Segment().RenderParent;
+    Press({"Segments", "Road #2", "Delete #2"});
+    Settle();
+    EXPECT_FALSE(root);
+    EXPECT_THAT(Stored("Segments"), Not(HasSubstr("Road")));
+}
+
+TEST_F(EditorTest, WorkStaysUnsavedUntilTheServerConfirmsIt) {
+    OpenWithOneTile();
+    Editor().Save(REMain::LevelDataFileName, true);
+    Tile().data->CreateNewObstacle();
+    Settle();
+    EXPECT_TRUE(Tile().data->IsDirty()) << "it was edited while on its way";
+    Save();
+    EXPECT_FALSE(Editor().HasUnsavedWork());
+
+    allowedErrors = 1;
+    Press({"Move Up List", "StartTile", "RunB"});
+    const std::string address = REDataStore::APIURL();
+    REDataStore::Connect(address.substr(0, address.find("/tandril")), "wrong");
+    LogCapture log;
+    Application::RequestClose();
+    Run("wait 0.1\npress Save and Quit");
+    Settle();
+    EXPECT_FALSE(Application::QuitRequested());
+    EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("E: Could not save the tile 'Start'")));
+    Run("expect labels has Logs\npress Cancel");
+    EXPECT_FALSE(Application::QuitRequested());
+    Run("key escape\npress Quit Without Saving");
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(EditorTest, ATestRunNeedsASegmentAndCannotLoseUnsavedWork) {
+    OpenWithOneTile();
+    Run("press Test\npress Test #2\nwait 0.5\nexpect scene == editor\npress OK");
+    Editor().CreateNewSegment("Untested");
+    Run("press Segments\npress Test Road\npress Test\npress Test #2\nuntil MenuMain2 20");
+    EXPECT_THAT(BVFile::ReadAllText(TestRun::kSegmentsFile),
+                testing::AllOf(HasSubstr("Road"), Not(HasSubstr("Untested"))));
+
+    Application::RequestClose();
+    Run("wait 0.2\nexpect scene == editor\nexpect controls has Save and Quit");
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(EditorTest, TheLauncherStartsARunAtItsSpeed) {
+    options.desktop = false;
+    Open();
+    Run("expect labels has Speed: Incrementing\ndrag 0.25 0.7 0.95 0.7\nexpect labels has Speed: 0.600");
+    Run("touch 0.5 0.25\nuntil MenuMain2 20\nwait 1\npress TapToPlay\nuntil MenuPlay 5\nwait 1.5");
+    EXPECT_NEAR(GameData::PlayerSpawnSpeed, 0.6f, 0.02f);
+    Run("key equals\nwait 0.2\nkey escape");
+    EXPECT_TRUE(Application::QuitRequested()) << "nothing was unsaved";
+}
+
+}  // namespace
+}  // namespace tandril
