@@ -83,7 +83,7 @@ public:
 
     // death.cpp
     void KillPlayer(bool forceDeath, SceneObject* hitObject = nullptr);
-    void OnMenuResurrect();
+    void OnMenuResurrect() { WaitForResurrection(); }
     void SendToDeathMenu();
 
     // feel.cpp
@@ -167,6 +167,7 @@ private:
     void UpdatePlayer();
     void SettleBody();
     void PlaceEffects();
+    void CalculateStep();
     void IterativeUpdate(float dT);
     void UpdateRunSpeed(float dT);
     void ApplyBoosts(float dT);
@@ -207,7 +208,9 @@ private:
     void StartTunnelBoost();
     void SmashTunnelBlock();
     void TakeHit(SceneObject* hitObject);
-    void CheckSide(Vec3 position);
+    void CheckLeft(Vec3 pos) { CheckSide(pos, kLeft); }
+    void CheckRight(Vec3 pos) { CheckSide(pos, kRight); }
+    void CheckSide(Vec3 position, Vec3 side);
     void UpdateCoins(Vec3 playerPosition);
     void CheckCoins(Vec3 playerPosition, stCell* cell);
     void CollectCoin(Coin& coin);
@@ -234,6 +237,7 @@ private:
     void RestoreFieldOfView();
     Routine PlayDeathAnimation();
     void OpenResurrectionPrompt();
+    void WaitForResurrection();
     void ActivatePaidResurrection();
     void UpdateResurrectionTimers();
     void OnUsedResurrection();
@@ -252,6 +256,7 @@ private:
     void UpdateStumble();
 
     Ref<BoxCollider> pipeCollider;
+    Ref<GhostController> ghosted_;  // invisibility can outlast the model whose look it changed
     RayHit _shadowRay, scaffoldHit;
     RoutineHandle _tempSpeed, shieldRoutine, shieldEndRoutine_;
     bool _obstaclePowerUpDisabled = false;  // the hero is still on the speed lane that last fired

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "drive/autopilot.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "player/input/input_manager.h"
@@ -8,6 +9,7 @@
 #include "player/run_fixture.h"
 #include "track/level/tile_loader.h"
 #include "track/level/tile_record.h"
+#include "track/world/coin_manager.h"
 #include "track/world/environment.h"
 #include "track/world/run_controller.h"
 
@@ -38,6 +40,23 @@ std::string Document(std::string_view name) {
     return Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", name)).value();
 }
 
+// In the scenery, obstacles and coins of the three tiles that are built.
+std::size_t TrianglesOnTrack() {
+    std::size_t triangles = 0;
+    const auto count = [&](SceneObject& object) {
+        for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+            if (renderer->mesh) triangles += renderer->mesh->TriangleCount();
+        }
+    };
+    for (const CellPtr& cell : csDrossel::Instance->m_cells) {
+        if (!cell->CellModel()) continue;
+        count(*cell->CellModel()->sceneObject);
+        for (const HLObstacle& obstacle : cell->m_ObstacleList) count(*obstacle.ObjectMesh->sceneObject);
+        for (Coin* coin : cell->m_Coins) count(coin->Object());
+    }
+    return triangles;
+}
+
 class FairnessTest : public RunTest, public testing::WithParamInterface<std::tuple<int, Area>> {
 protected:
     // A bucket serves the speeds from the bucket before up to its own, and the hero is a little faster on arrival.
@@ -62,8 +81,16 @@ protected:
         Autopilot autopilot;
         autopilot.collects = false;
         const float length = static_cast<float>(segment.Definitions.size()) * GameConstants::CellSpacing;
-        return RunTo(length, [&] { autopilot.BeforeFrame(); });
+        CellPtr counted;
+        return RunTo(length, [&] {
+            autopilot.BeforeFrame();
+            if (counted == GameData::PlayerCurrentCell) return;
+            counted = GameData::PlayerCurrentCell;
+            mostTriangles = std::max(mostTriangles, TrianglesOnTrack());
+        });
     }
+
+    std::size_t mostTriangles = 0;
 };
 
 TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
@@ -94,6 +121,7 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
         }
     }
     EXPECT_GE(shortestGap, 0.2499);
+    EXPECT_LT(mostTriangles, 25000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairnessTest,

@@ -35,6 +35,11 @@ protected:
         RunTo(2);
     }
 
+    static MaterialPtr Look() {
+        const GhostController& ghosts = *Hero().ghosts;
+        return (ghosts.skins.empty() ? ghosts.meshes : ghosts.skins).at(0)->SharedMaterial();
+    }
+
     void Tap() { driver->PressKey(Key::Space); }
 };
 
@@ -102,6 +107,16 @@ TEST_F(AbilityTest, ASecondShieldRestartsTheThirtySecondsAndAPauseStopsThem) {
     EXPECT_FALSE(csDrossel::Instance->equippedShield->ActiveSelf());
 }
 
+TEST_F(AbilityTest, AShieldTakenWhileABrokenOneEndsLasts) {
+    PickUp(PowerUpType::Shield, {{AVOID2, 0, 10}});
+    const SceneObject& wall = *TestCell().m_ObstacleList.front().ObjectMesh->sceneObject;
+    RunTo(8);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !wall.ActiveSelf(); }, 1));
+    Hero().StartShield();
+    driver->Wait(1);
+    EXPECT_TRUE(Hero().isShielded);
+}
+
 TEST_F(AbilityTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds) {
     Hero().LaserPress();
     EXPECT_FALSE(Hero().superMode) << "no charge";
@@ -129,7 +144,11 @@ TEST_F(AbilityTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds)
     EXPECT_TRUE(Hero().superMode);
     driver->Wait(1);
     EXPECT_FALSE(Hero().superMode);
-    EXPECT_FALSE(NMenuManager::Manager->m_MenuPlay->superWoosh->Object().ActiveSelf());
+    const ui::Image& flash = *NMenuManager::Manager->m_MenuPlay->superWoosh;
+    EXPECT_FALSE(flash.Object().ActiveSelf());
+
+    Hero().LaserPress();
+    EXPECT_EQ(flash.ShownColor().a, 1) << "the last blink left it faded out";
 }
 
 TEST_F(AbilityTest, ALaserLeavesAnObjectWithoutAParentAlone) {
@@ -144,14 +163,12 @@ TEST_F(AbilityTest, ALaserLeavesAnObjectWithoutAParentAlone) {
 }
 
 TEST_F(AbilityTest, InvisibilityBoostsThroughEverythingAndGivesTheHeroItsLookBack) {
-    const GhostController& ghosts = *Hero().ghosts;
-    const MeshRenderer& body = *(ghosts.skins.empty() ? ghosts.meshes : ghosts.skins).at(0);
-    const MaterialPtr ownLook = body.SharedMaterial();
+    const MaterialPtr ownLook = Look();
     PlayerData::SetInvis(1);
     Lay({{BUSLONG4}, {SLIDE1, 0, 20}});
     Hero().InvisPress();
     EXPECT_EQ(PlayerData::Invis(), 0);
-    EXPECT_NE(body.SharedMaterial(), ownLook);
+    EXPECT_NE(Look(), ownLook);
 
     driver->Wait(19);
     EXPECT_FALSE(IsDead());
@@ -160,8 +177,19 @@ TEST_F(AbilityTest, InvisibilityBoostsThroughEverythingAndGivesTheHeroItsLookBac
 
     driver->Wait(1.5f);
     EXPECT_FALSE(Hero().invisMode);
-    EXPECT_EQ(body.SharedMaterial(), ownLook);
+    EXPECT_EQ(Look(), ownLook);
     EXPECT_NEAR(GameData::PlayerRunSpeed, kLowestSpeed, 0.001f);
+}
+
+TEST_F(AbilityTest, InvisibilityThatOutlastsItsRunLeavesTheNextHeroItsOwnLook) {
+    const MaterialPtr ownLook = Look();
+    PlayerData::SetInvis(1);
+    Hero().InvisPress();
+    NMenuManager::Manager->DisplayPauseMenu();
+    Run("wait 0.5\npress HomeButton\nwait 0.5");
+    StartRunFromMenu();
+    ASSERT_TRUE(driver->WaitUntil([] { return !Hero().invisMode; }, 20));
+    EXPECT_EQ(Look(), ownLook);
 }
 
 TEST_F(AbilityTest, ASuperBoostDashesThroughEverythingForFourSeconds) {

@@ -5,6 +5,7 @@
 #include "menus/menu_manager.h"
 #include "player/animation/player_animation.h"
 #include "player/run_fixture.h"
+#include "player/shortcut_manager.h"
 #include "progression/record/achievements.h"
 #include "progression/record/player_data.h"
 #include "track/world/run_controller.h"
@@ -141,6 +142,35 @@ TEST_F(RunTest, TheCameraKeepsTheWholeHeroAndAllLanesInView) {
         RunTo(Where().z + 8, check);
     }
     EXPECT_TRUE(RunTo(90, check));
+}
+
+TEST_F(RunTest, ANewRunDoesNotSweepFromWhereTheLastOneEnded) {
+    StartRun(10);
+    NMenuManager::Manager->DisplayPauseMenu();
+    Run("wait 0.5\npress HomeButton\nwait 0.5");
+    NMenuManager::Manager->PlayGame();
+    EXPECT_EQ(Hero().previousPlayerPos, kZero);
+    EXPECT_EQ(Hero().m_PreviousPositionForCoinCalc.z, GameConstants::StartPosZ);
+}
+
+TEST_F(RunTest, TheDebugKeysSetThePaceProtectAndKill) {
+    StartRun();
+    SceneObject::Create("Shortcuts").Add<ShortcutManager>().shortcuts = {
+        {"Slow", Key::F6, ShortcutType::TimeScale, 0.25f},
+        {"Fast", Key::F6, ShortcutType::TimeScale, 2},
+        {"Protect", Key::F7, ShortcutType::Invincibility},
+        {"Die", Key::F8, ShortcutType::InstaDeath},
+    };
+    driver->PressKey(Key::F6);
+    EXPECT_EQ(Time::Scale(), 2) << "both run, in their order";
+    for (const bool invincible : {true, false}) {
+        driver->PressKey(Key::F7);
+        Lay({{HLObstacleType::AVOID2}});
+        EXPECT_EQ(RunTo(5), invincible);
+    }
+    Lay({});
+    driver->PressKey(Key::F8);
+    EXPECT_TRUE(IsDead());
 }
 
 // With the old sample points, one slow frame would sweep the whole track that lies between the two places.

@@ -1,4 +1,6 @@
 #include "content/obstacles/footprints.h"
+#include "engine/animation/clip_player.h"
+#include "player/animation/player_animation.h"
 #include "player/rival/ai_chase.h"
 #include "player/run_fixture.h"
 #include "progression/record/player_data.h"
@@ -140,6 +142,23 @@ TEST_P(ObstacleTest, AJumpAndASwipeLeaveARail) {
     driver->Wait(1);
     EXPECT_EQ(Hero().currentPlayerState, PlayerState::Running);
     EXPECT_EQ(Where().x, kLane);
+}
+
+TEST_P(ObstacleTest, AJumpOffATurningRailEndsInALane) {
+    Lay({{GRINDSTART}, {GRINDSTRAIGHT, 0, 4}, {GRINDSHORTLEFTTURN, 0, 12}});
+    SwipeBefore(17, 0, "up");
+    ASSERT_TRUE(RunTo(55));
+    EXPECT_EQ(Where().x, -kLane);
+}
+
+TEST_P(ObstacleTest, TheHeroRunsAgainWhereverOnARailItLanded) {
+    for (float takeOff = 0.75f; takeOff < 0.9f; takeOff += 0.01f) {
+        Lay({{GRINDSTART, 0, 20}});
+        SwipeBefore(24, takeOff, "up");
+        ASSERT_TRUE(RunTo(24));
+        driver->Wait(1.2f);
+        EXPECT_TRUE(Hero().playerAnim->playerAnim->IsPlaying(PlayerAnimation::RUN)) << takeOff;
+    }
 }
 
 TEST_P(ObstacleTest, ASpringThrowsTheHeroOverAWall) {

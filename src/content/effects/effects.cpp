@@ -33,86 +33,293 @@ constexpr Color kDust = Rgb(0xfff4e0, 0.8f);
 constexpr Color kSpark = Rgb(0x9fe8ff);
 
 Layer Flash(Color color, float size) {
-    return {{.look = Glow, .additive = true, .burst = 1, .speed = 0, .life = 0.18f, .size = size, .endSize = 1.5f, .color = color, .fadeOut = 0.8f}};
+    return {{.look = Glow,
+             .additive = true,
+             .burst = 1,
+             .speed = 0,
+             .life = 0.18f,
+             .size = size,
+             .endSize = 1.5f,
+             .color = color,
+             .fadeOut = 0.8f}};
 }
 
 Layer Shockwave(Color color, float size) {
-    return {{.look = Ring, .burst = 1, .speed = 0, .life = 0.3f, .size = size / 5, .endSize = 5, .color = color, .fadeOut = 0.7f}};
+    return {{.look = Ring,
+             .burst = 1,
+             .speed = 0,
+             .life = 0.3f,
+             .size = size / 5,
+             .endSize = 5,
+             .color = color,
+             .fadeOut = 0.7f}};
 }
 
 Layer Stars(int count, float speed, float size, float life, std::vector<Color> palette = {kGold, Color::kWhite}) {
-    return {{.look = Star, .burst = count, .radius = 0.2f, .speed = {speed * 0.6f, speed}, .gravity = {0, -4, 0}, .drag = 3, .life = life, .size = {size * 0.6f, size}, .endSize = 0.4f, .spin = {-400, 400}, .palette = std::move(palette), .fadeOut = 0.3f}};
+    return {{.look = Star,
+             .burst = count,
+             .radius = 0.2f,
+             .speed = {speed * 0.6f, speed},
+             .gravity = {0, -4, 0},
+             .drag = 3,
+             .life = life,
+             .size = {size * 0.6f, size},
+             .endSize = 0.4f,
+             .spin = {-400, 400},
+             .palette = std::move(palette),
+             .fadeOut = 0.3f}};
 }
 
 Layer Puffs(int count, float speed, float size, float life, Color color = kDust) {
-    return {{.look = Puff, .burst = count, .radius = size * 0.2f, .speed = {speed * 0.5f, speed}, .gravity = {0, 1, 0}, .drag = 5, .life = life, .size = {size * 0.6f, size}, .endSize = 1.6f, .spin = {-60, 60}, .color = color, .fadeOut = 0.6f}};
+    return {{.look = Puff,
+             .burst = count,
+             .radius = size * 0.2f,
+             .speed = {speed * 0.5f, speed},
+             .gravity = {0, 1, 0},
+             .drag = 5,
+             .life = life,
+             .size = {size * 0.6f, size},
+             .endSize = 1.6f,
+             .spin = {-60, 60},
+             .color = color,
+             .fadeOut = 0.6f}};
 }
 
 Layer GroundRing(int count, float size, Color color) {
-    return {{.look = Puff, .burst = count, .radius = 0.2f, .flat = true, .speed = {2.2f, 3.2f}, .gravity = {0, 1.5f, -9}, .drag = 4, .life = {0.28f, 0.4f}, .size = {size * 0.7f, size}, .endSize = 1.7f, .spin = {-90, 90}, .color = color, .fadeOut = 0.7f}, {0, 0.1f, 0}};
+    return {{.look = Puff,
+             .burst = count,
+             .radius = 0.2f,
+             .flat = true,
+             .speed = {2.2f, 3.2f},
+             .gravity = {0, 1.5f, -9},
+             .drag = 4,
+             .life = {0.28f, 0.4f},
+             .size = {size * 0.7f, size},
+             .endSize = 1.7f,
+             .spin = {-90, 90},
+             .color = color,
+             .fadeOut = 0.7f},
+            {0, 0.1f, 0}};
 }
 
 Layer Debris(int count, Vec3 direction, float speed) {
-    return {{.look = Square, .burst = count, .radius = 0.3f, .direction = direction, .spread = 50, .speed = {speed * 0.5f, speed}, .gravity = {0, -14, 0}, .life = 0.8f, .size = {0.12f, 0.3f}, .spin = {-700, 700}, .palette = {Rgb(0x8a5a36), Rgb(0xd9c3a0), Rgb(0x5a5266)}, .fadeOut = 0.2f}};
+    return {{.look = Square,
+             .burst = count,
+             .radius = 0.3f,
+             .direction = direction,
+             .spread = 50,
+             .speed = {speed * 0.5f, speed},
+             .gravity = {0, -14, 0},
+             .life = 0.8f,
+             .size = {0.12f, 0.3f},
+             .spin = {-700, 700},
+             .palette = {Rgb(0x8a5a36), Rgb(0xd9c3a0), Rgb(0x5a5266)},
+             .fadeOut = 0.2f}};
 }
 
 std::vector<Layer> Explosion(float size) {
     Layer fire = Puffs(9, 5 * size, 1.2f * size, 0.45f, Rgb(0xffe45c));
     fire.particles.endTint = Rgb(0xff4a1f);
     fire.offset = {0, 0.4f, -0.2f};
-    return {Debris(14, {0, 0.6f, 1}, 22 * size), fire, Flash(Rgb(0xffb84d), 3 * size), Shockwave(Color::kWhite, 4 * size)};
+    return {Debris(14, {0, 0.6f, 1}, 22 * size), fire, Flash(Rgb(0xffb84d), 3 * size),
+            Shockwave(Color::kWhite, 4 * size)};
 }
 
 Layer Wind(float rate, Color color) {
-    return {{.look = Streak, .rate = rate, .box = {2.4f, 1.5f, 2}, .direction = kBack, .spread = 0, .speed = {34, 46}, .life = 0.28f, .size = {0.035f, 0.06f}, .stretch = 34, .color = color, .fadeIn = 0.25f}, {0, 1.6f, 7}};
+    return {{.look = Streak,
+             .rate = rate,
+             .box = {2.4f, 1.5f, 2},
+             .direction = kBack,
+             .spread = 0,
+             .speed = {34, 46},
+             .life = 0.28f,
+             .size = {0.035f, 0.06f},
+             .stretch = 34,
+             .color = color,
+             .fadeIn = 0.25f},
+            {0, 1.6f, 7}};
 }
 
 Recipe RecipeOf(Effect effect) {
     using enum Trigger;
     switch (effect) {
         case Effect::CoinPickup:
-            return {"Coin pickup", ShownOnce, {{{.look = Sparkle, .burst = 6, .radius = 0.35f, .direction = kForward, .flat = true, .speed = {1.5f, 3}, .drag = 4, .life = 0.3f, .size = {0.25f, 0.42f}, .endSize = 0.3f, .palette = {kGold, Rgb(0xfff6c8)}}}, Flash(kGold.WithAlpha(0.7f), 1.2f)}};
+            return {"Coin pickup",
+                    ShownOnce,
+                    {{{.look = Sparkle,
+                       .burst = 6,
+                       .radius = 0.35f,
+                       .direction = kForward,
+                       .flat = true,
+                       .speed = {1.5f, 3},
+                       .drag = 4,
+                       .life = 0.3f,
+                       .size = {0.25f, 0.42f},
+                       .endSize = 0.3f,
+                       .palette = {kGold, Rgb(0xfff6c8)}}},
+                     Flash(kGold.WithAlpha(0.7f), 1.2f)}};
         case Effect::PowerupPickup:
-            return {"Power-up pickup", ShownOnce, {Stars(16, 6, 0.4f, 0.6f, {kGold, Rgb(0xff6fb5), kSpark}), Flash(Color::kWhite, 2), Shockwave(kGold, 3)}};
+            return {"Power-up pickup",
+                    ShownOnce,
+                    {Stars(16, 6, 0.4f, 0.6f, {kGold, Rgb(0xff6fb5), kSpark}), Flash(Color::kWhite, 2),
+                     Shockwave(kGold, 3)}};
         case Effect::Crash: {
-            Layer dizzy{{.look = Star, .rate = 9, .duration = 1.3f, .radius = 0.35f, .flat = true, .speed = 0.35f, .gravity = {0, 0.7f, 0}, .life = 0.7f, .size = 0.24f, .spin = {200, 320}, .color = kGold, .fadeIn = 0.2f}};
-            return {"Crash", ShownOnce, {dizzy, Stars(12, 6, 0.45f, 0.7f), Puffs(8, 4, 0.6f, 0.5f), Flash(Color::kWhite, 2.6f), Shockwave(Color::kWhite, 3)}};
+            Layer dizzy{{.look = Star,
+                         .rate = 9,
+                         .duration = 1.3f,
+                         .radius = 0.35f,
+                         .flat = true,
+                         .speed = 0.35f,
+                         .gravity = {0, 0.7f, 0},
+                         .life = 0.7f,
+                         .size = 0.24f,
+                         .spin = {200, 320},
+                         .color = kGold,
+                         .fadeIn = 0.2f}};
+            return {"Crash",
+                    ShownOnce,
+                    {dizzy, Stars(12, 6, 0.45f, 0.7f), Puffs(8, 4, 0.6f, 0.5f), Flash(Color::kWhite, 2.6f),
+                     Shockwave(Color::kWhite, 3)}};
         }
         case Effect::Stumble: return {"Stumble", ShownOnce, {Stars(6, 4, 0.3f, 0.55f), Puffs(4, 2.5f, 0.45f, 0.35f)}};
         case Effect::Splash:
-            return {"Splash", ShownOnce, {{{.look = Disc, .burst = 26, .radius = 0.25f, .spread = 32, .speed = {3, 6}, .gravity = {0, -13, 0}, .life = 0.8f, .size = {0.08f, 0.2f}, .palette = {Rgb(0x6fd0ff), Color::kWhite}}}, GroundRing(10, 0.4f, Rgb(0xd8f4ff, 0.9f))}};
+            return {"Splash",
+                    ShownOnce,
+                    {{{.look = Disc,
+                       .burst = 26,
+                       .radius = 0.25f,
+                       .spread = 32,
+                       .speed = {3, 6},
+                       .gravity = {0, -13, 0},
+                       .life = 0.8f,
+                       .size = {0.08f, 0.2f},
+                       .palette = {Rgb(0x6fd0ff), Color::kWhite}}},
+                     GroundRing(10, 0.4f, Rgb(0xd8f4ff, 0.9f))}};
         case Effect::Kaboom: return {"Kaboom", ShownOnce, Explosion(1)};
-        case Effect::EnemyPoof: return {"Enemy poof", ShownOnce, {Puffs(9, 6, 0.8f, 0.45f, Rgb(0xe9dcff, 0.9f)), Stars(6, 8, 0.4f, 0.4f), Shockwave(Color::kWhite, 3)}};
-        case Effect::EnemyStarburst: return {"Enemy starburst", ShownOnce, {Stars(14, 9, 0.5f, 0.5f, {kGold, Rgb(0xff7a2e)}), Flash(kGold, 2.4f), Shockwave(kGold, 3)}};
+        case Effect::EnemyPoof:
+            return {
+                "Enemy poof",
+                ShownOnce,
+                {Puffs(9, 6, 0.8f, 0.45f, Rgb(0xe9dcff, 0.9f)), Stars(6, 8, 0.4f, 0.4f), Shockwave(Color::kWhite, 3)}};
+        case Effect::EnemyStarburst:
+            return {"Enemy starburst",
+                    ShownOnce,
+                    {Stars(14, 9, 0.5f, 0.5f, {kGold, Rgb(0xff7a2e)}), Flash(kGold, 2.4f), Shockwave(kGold, 3)}};
         case Effect::TunnelBurst: {
             Layer rubble = Debris(36, kForward, 12);
             rubble.particles.box = {2, 1.2f, 0};
-            return {"Tunnel burst", ShownOnce, {rubble, Puffs(8, 9, 1.3f, 0.45f), Flash(Color::kWhite, 5), Shockwave(kSpark, 7)}};
+            return {"Tunnel burst",
+                    ShownOnce,
+                    {rubble, Puffs(8, 9, 1.3f, 0.45f), Flash(Color::kWhite, 5), Shockwave(kSpark, 7)}};
         }
         case Effect::TunnelTarget:
-            return {"Tunnel target", ShownOnce, {{{.look = Ring, .rate = 7, .duration = 1.2f, .speed = 0, .life = 0.4f, .size = 5, .endSize = 0.1f, .color = kSpark, .fadeIn = 0.4f, .fadeOut = 0.1f}}}};
+            return {"Tunnel target",
+                    ShownOnce,
+                    {{{.look = Ring,
+                       .rate = 7,
+                       .duration = 1.2f,
+                       .speed = 0,
+                       .life = 0.4f,
+                       .size = 5,
+                       .endSize = 0.1f,
+                       .color = kSpark,
+                       .fadeIn = 0.4f,
+                       .fadeOut = 0.1f}}}};
 
         case Effect::PowerupGlow:
-            return {"Power-up glow", WhileShown, {
-                {{.look = Sparkle, .rate = 12, .box = {0.4f, 0.4f, 0.2f}, .direction = {0, 0.5f, -1}, .spread = 20, .speed = {1, 2}, .life = 0.45f, .size = {0.12f, 0.22f}, .fadeIn = 0.2f}},
-                {{.look = Ring, .rate = 3, .speed = 0, .life = 0.7f, .size = 0.8f, .endSize = 2, .fadeIn = 0.3f, .fadeOut = 0.6f}, {0, 0.1f, 0.6f}}}};
+            return {"Power-up glow",
+                    WhileShown,
+                    {{{.look = Sparkle,
+                       .rate = 12,
+                       .box = {0.4f, 0.4f, 0.2f},
+                       .direction = {0, 0.5f, -1},
+                       .spread = 20,
+                       .speed = {1, 2},
+                       .life = 0.45f,
+                       .size = {0.12f, 0.22f},
+                       .fadeIn = 0.2f}},
+                     {{.look = Ring,
+                       .rate = 3,
+                       .speed = 0,
+                       .life = 0.7f,
+                       .size = 0.8f,
+                       .endSize = 2,
+                       .fadeIn = 0.3f,
+                       .fadeOut = 0.6f},
+                      {0, 0.1f, 0.6f}}}};
         case Effect::GrindSparks:
-            return {"Grind sparks", WhileShown, {
-                {{.look = Streak, .rate = 80, .direction = {0, 0.55f, -1}, .spread = 48, .speed = {3, 6.5f}, .gravity = {0, -12, 0}, .life = {0.15f, 0.32f}, .size = 0.05f, .stretch = 5, .palette = {kGold, Rgb(0xff8a1f), Color::kWhite}}},
-                {{.look = Glow, .additive = true, .rate = 24, .speed = 0, .life = 0.1f, .size = {0.5f, 0.9f}, .color = Rgb(0xffb040)}}}};
+            return {"Grind sparks",
+                    WhileShown,
+                    {{{.look = Streak,
+                       .rate = 80,
+                       .direction = {0, 0.55f, -1},
+                       .spread = 48,
+                       .speed = {3, 6.5f},
+                       .gravity = {0, -12, 0},
+                       .life = {0.15f, 0.32f},
+                       .size = 0.05f,
+                       .stretch = 5,
+                       .palette = {kGold, Rgb(0xff8a1f), Color::kWhite}}},
+                     {{.look = Glow,
+                       .additive = true,
+                       .rate = 24,
+                       .speed = 0,
+                       .life = 0.1f,
+                       .size = {0.5f, 0.9f},
+                       .color = Rgb(0xffb040)}}}};
         case Effect::SlideDust:
-            return {"Slide dust", WhileShown, {{{.look = Puff, .rate = 34, .box = {0.3f, 0, 0.1f}, .direction = {0, 0.2f, -1}, .spread = 30, .speed = {2.5f, 4}, .life = 0.3f, .size = {0.18f, 0.3f}, .endSize = 2, .spin = {-90, 90}, .color = kDust.WithAlpha(0.6f), .fadeOut = 0.8f}, {0, 0, 0}}}};
+            return {"Slide dust",
+                    WhileShown,
+                    {{{.look = Puff,
+                       .rate = 34,
+                       .box = {0.3f, 0, 0.1f},
+                       .direction = {0, 0.2f, -1},
+                       .spread = 30,
+                       .speed = {2.5f, 4},
+                       .life = 0.3f,
+                       .size = {0.18f, 0.3f},
+                       .endSize = 2,
+                       .spin = {-90, 90},
+                       .color = kDust.WithAlpha(0.6f),
+                       .fadeOut = 0.8f},
+                      {0, 0, 0}}}};
         case Effect::BoostLightning:
-            return {"Boost lightning", WhileShown, {
-                {{.look = Streak, .rate = 70, .radius = 0.65f, .direction = kBack, .spread = 75, .speed = {3, 6}, .gravity = {0, 0, -40}, .life = 0.16f, .size = 0.06f, .stretch = 9, .palette = {kSpark, Color::kWhite, Rgb(0x4d8dff)}}},
-                {{.look = Ring, .additive = true, .rate = 8, .direction = kBack, .spread = 0, .speed = 4, .life = 0.3f, .size = 1, .endSize = 1.7f, .color = Rgb(0x4db8ff, 0.8f), .fadeIn = 0.2f}, {0, 0, 0.8f}}}};
-        case Effect::BoostStreaks: return {"Boost streaks", WhileShown, {{{.rate = 0}}, Wind(70, Rgb(0xffffff, 0.75f))}};
+            return {"Boost lightning",
+                    WhileShown,
+                    {{{.look = Streak,
+                       .rate = 70,
+                       .radius = 0.65f,
+                       .direction = kBack,
+                       .spread = 75,
+                       .speed = {3, 6},
+                       .gravity = {0, 0, -40},
+                       .life = 0.16f,
+                       .size = 0.06f,
+                       .stretch = 9,
+                       .palette = {kSpark, Color::kWhite, Rgb(0x4d8dff)}}},
+                     {{.look = Ring,
+                       .additive = true,
+                       .rate = 8,
+                       .direction = kBack,
+                       .spread = 0,
+                       .speed = 4,
+                       .life = 0.3f,
+                       .size = 1,
+                       .endSize = 1.7f,
+                       .color = Rgb(0x4db8ff, 0.8f),
+                       .fadeIn = 0.2f},
+                      {0, 0, 0.8f}}}};
+        case Effect::BoostStreaks:
+            return {"Boost streaks", WhileShown, {{{.rate = 0}}, Wind(70, Rgb(0xffffff, 0.75f))}};
 
         case Effect::Smoke: return {"Smoke", Played, {Puffs(7, 7, 0.7f, 0.45f, kDust.WithAlpha(0.45f))}};
         case Effect::FeetCloud: return {"Feet cloud", Played, {GroundRing(12, 0.5f, Rgb(0xb08a5a, 0.9f))}};
         case Effect::LandingDust: return {"Landing dust", Played, {GroundRing(9, 0.28f, kDust)}};
         case Effect::SpeedLines: return {"Speed lines", Played, {{{.rate = 0}}, Wind(110, Rgb(0xc8fff0, 0.85f))}};
-        case Effect::RivalCloud: return {"Rival cloud", Played, {Puffs(14, 6, 1.2f, 0.7f, Rgb(0xd9b8ff, 0.9f)), Stars(8, 7, 0.45f, 0.6f, {Rgb(0x9be81f)})}};
+        case Effect::RivalCloud:
+            return {"Rival cloud",
+                    Played,
+                    {Puffs(14, 6, 1.2f, 0.7f, Rgb(0xd9b8ff, 0.9f)), Stars(8, 7, 0.45f, 0.6f, {Rgb(0x9be81f)})}};
         case Effect::BombBlast: return {"Bomb blast", Played, Explosion(0.8f)};
     }
     throw std::invalid_argument("There is no such effect");
@@ -134,10 +341,18 @@ void BuildEffect(SceneObject& root, const Recipe& recipe) {
 void BuildShield(SceneObject& root) {
     static constexpr Paint kBlue = 0x4fd2ff;
     static constexpr float kRadius = 0.78f;
-    SceneObject& bubble = AddModel(root, "Bubble", CachedMesh("effects/shield", [](const Model& m) {
-        m.Smooth().Gradient(content::Glow(Alpha(kBlue, 0.5f)), 0.1f, -kRadius).Sphere(kZero, kRadius, content::Glow(Alpha(kBlue, 0.2f)), 16);
-        for (const Model& hoop : m.Ring(2)) hoop.Roll(32).Smooth().Torus(kZero, kRadius, 0.018f, content::Glow(Alpha(0xe8fbff, 0.9f)), 20, 4);
-    }), GlassMaterial());
+    SceneObject& bubble =
+        AddModel(root, "Bubble",
+                 CachedMesh("effects/shield",
+                            [](const Model& m) {
+                                m.Smooth()
+                                    .Gradient(content::Glow(Alpha(kBlue, 0.5f)), 0.1f, -kRadius)
+                                    .Sphere(kZero, kRadius, content::Glow(Alpha(kBlue, 0.2f)), 16);
+                                for (const Model& hoop : m.Ring(2))
+                                    hoop.Roll(32).Smooth().Torus(kZero, kRadius, 0.018f,
+                                                                 content::Glow(Alpha(0xe8fbff, 0.9f)), 20, 4);
+                            }),
+                 GlassMaterial());
     bubble.SetLocalPosition({0, 0.1f, 0});
     auto& spin = bubble.Add<Rotate>();
     spin.rotationSpeed = 220;
@@ -156,10 +371,14 @@ const TemplatePtr& EffectTemplate(Effect effect) {
     return made;
 }
 
-SceneObject& AddEffect(SceneObject& parent, Effect effect) { return Instantiate(EffectTemplate(effect), &parent); }
+SceneObject& AddEffect(SceneObject& parent, Effect effect) {
+    return Instantiate(EffectTemplate(effect), &parent);
+}
 
+// It grows as the hero rises; at this size it still keeps to its lane at the top of a jump.
 const TemplatePtr& HeroShadow() {
-    static const TemplatePtr shadow = MakeTemplate("Shadow", [](SceneObject& root) { AddBlobShadow(root, Vec2{0.72f}); });
+    static const TemplatePtr shadow =
+        MakeTemplate("Shadow", [](SceneObject& root) { AddBlobShadow(root, Vec2{0.56f}); });
     return shadow;
 }
 

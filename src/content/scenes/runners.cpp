@@ -23,9 +23,6 @@
 namespace tandril::content {
 namespace {
 
-// Moves the point that the camera looks at, so that a portrait screen shows the whole hero and all three lanes.
-constexpr Vec3 kLookAtOffset{0, 0, 0};
-
 ParticleSystem* AddParticles(SceneObject& parent, Effect effect) {
     return AddEffect(parent, effect).Get<ParticleSystem>();
 }
@@ -119,7 +116,6 @@ void BuildRunners(csDrossel& runController, RateMeMenu& rateMe) {
     SceneObject::Create("Input Manager").Add<InputManager>();
     runController.m_GamePlayer = AddHero(rateMe);
     runController.aiChase = AddRival();
-    runController.CameraPosOffset = kLookAtOffset;
     AddEnemies();
     SceneObject::Create("Animation Speed").Add<AnimationSpeedController>();
     if (Application::IsDevelopmentBuild()) AddDebugShortcuts();

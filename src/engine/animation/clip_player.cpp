@@ -66,6 +66,10 @@ void ClipPlayer::CrossFade(std::string_view name, float seconds) {
     chosen->playing_ = true;
 }
 
+void ClipPlayer::SetSpeed(std::string_view name, float speed) {
+    if (ClipState* state = State(name)) state->speed = speed;
+}
+
 void ClipPlayer::Rewind(std::string_view name) {
     if (ClipState* state = State(name)) state->time = 0;
 }

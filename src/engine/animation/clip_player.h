@@ -55,6 +55,7 @@ public:
     /// Fades this clip in and the others out; they count as playing until they have faded.
     void CrossFade(std::string_view name, float seconds = kDefaultFade);
     void Rewind(std::string_view name);
+    void SetSpeed(std::string_view name, float speed);
     /// Stops and rewinds every clip, leaving the pose as it is.
     void Stop();
     bool IsPlaying(std::string_view name) const;

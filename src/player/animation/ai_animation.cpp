@@ -10,27 +10,23 @@ namespace {
 
 constexpr float kRunClipSpeed = 1.8f;
 
-void SetSpeed(ClipPlayer& player, std::string_view clip, float speed) {
-    if (ClipState* state = player.State(clip)) state->speed = speed;
-}
-
 }  // namespace
 
 AIAnimation::AIAnimation(SceneObject& model) : playerAnimations(model.Get<ClipPlayer>()) {}
 
 void AIAnimation::PlayAIRun() {
     if (!GameData::aiEnabled) return;
-    SetSpeed(*playerAnimations, RUN_AI, kRunClipSpeed);
+    playerAnimations->SetSpeed(RUN_AI, kRunClipSpeed);
     playerAnimations->CrossFade(RUN_AI);
 }
 
 void AIAnimation::PlayAIFall() {
-    SetSpeed(*playerAnimations, FALL_AI, 1);
+    playerAnimations->SetSpeed(FALL_AI, 1);
     playerAnimations->CrossFade(FALL_AI);
 }
 
 void AIAnimation::PlayAIBomb() {
-    SetSpeed(*playerAnimations, BOMB_AI, 1);
+    playerAnimations->SetSpeed(BOMB_AI, 1);
     playerAnimations->Play(BOMB_AI);
 }
 

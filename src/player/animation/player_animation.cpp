@@ -20,10 +20,6 @@ using enum PlayerAnimation::AnimationState;
 // A shorter drop, such as a step down a ramp, is run through.
 constexpr float kShortestFall = 0.3f;
 
-void SetSpeed(ClipPlayer& player, std::string_view clip, float speed) {
-    if (ClipState* state = player.State(clip)) state->speed = speed;
-}
-
 }  // namespace
 
 PlayerAnimation::PlayerAnimation(SceneObject& model, SceneObject& grindSparks, ParticleSystem& smoke)
@@ -96,11 +92,11 @@ void PlayerAnimation::CorrectIdle() {
 }
 
 void PlayerAnimation::UpdateAnimationSpeeds(float PlayerUpdateTimeMultiplier) {
-    SetSpeed(*playerAnim, RUN, 1);
+    playerAnim->SetSpeed(RUN, 1);
     if (PlayerUpdateTimeMultiplier == 1) return;
     const float speed = std::min(PlayerUpdateTimeMultiplier, 1.0f);
-    SetSpeed(*playerAnim, JUMP, speed * GameConstants::AnimationSpeedJump);
-    SetSpeed(*playerAnim, SLIDE, speed * GameConstants::AnimationSpeedSlide);
+    playerAnim->SetSpeed(JUMP, speed * GameConstants::AnimationSpeedJump);
+    playerAnim->SetSpeed(SLIDE, speed * GameConstants::AnimationSpeedSlide);
 }
 
 void PlayerAnimation::PlayRun(bool forceReset) {

@@ -13,7 +13,7 @@ void PickRandomAnimation::OnFirstFrame() {
 
 void SlowAnimation::OnFirstFrame() {
     auto* player = Object().Get<ClipPlayer>();
-    if (player && player->DefaultClip()) player->State(player->DefaultClip()->name)->speed = Speed;
+    if (player && player->DefaultClip()) player->SetSpeed(player->DefaultClip()->name, Speed);
 }
 
 }  // namespace tandril

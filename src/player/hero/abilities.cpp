@@ -63,7 +63,8 @@ void GamePlayer::InvisPress() {
     invisMode = true;
     PlayerData::SetInvis(PlayerData::Invis() - 1);
     Hud().superWoosh->color = kInvisibilityFlash;
-    if (ghosts) ghosts->SwapMaterials();
+    ghosted_ = ghosts;
+    if (ghosted_) ghosted_->SwapMaterials();
     GameData::IsBoosting = true;
     GameData::BoostingTimeRemaining = GameConstants::SuperModeDuration;
     StartRoutine(SuperMode());
@@ -71,6 +72,7 @@ void GamePlayer::InvisPress() {
 
 // Times the lasers mode or invisibility. When both are on, whichever runs out first ends both.
 Routine GamePlayer::SuperMode() {
+    Hud().superWoosh->CrossFadeAlpha(1, 0);  // the last mode's blinks left it faded out
     Hud().superWoosh->Object().SetActive(true);
     co_await WaitForSeconds{GameConstants::SuperModeDuration - kWarningBlinks * kBlinkTime};
     for (int blink = 0; blink < kWarningBlinks; ++blink) {
@@ -79,7 +81,7 @@ Routine GamePlayer::SuperMode() {
     }
 
     superMode = false;
-    if (std::exchange(invisMode, false) && ghosts) ghosts->SwapMaterials();
+    if (std::exchange(invisMode, false) && ghosted_) ghosted_->SwapMaterials();
     Hud().superWoosh->Object().SetActive(false);
     Hud().ShowAbilityButtons();
 }

@@ -187,8 +187,7 @@ void GamePlayer::TakeHit(SceneObject* hitObject) {
 }
 
 // Bounces the hero back into its old lane when the new one is walled off.
-void GamePlayer::CheckSide(Vec3 position) {
-    const Vec3 side = m_MovingLeft ? kLeft : kRight;
+void GamePlayer::CheckSide(Vec3 position, Vec3 side) {
     m_FrontRayCast =
         Physics::Raycast(position + PLAYER_RAY_OFFSET_SIDE, side, kSideProbeRange, m_SideCheckCollisionMask);
     if (!m_FrontRayCast) {

@@ -136,7 +136,7 @@ void GamePlayer::OpenResurrectionPrompt() {
 }
 
 // Leaves `dead` set: the revive menu clears it when it makes its ordinary offer.
-void GamePlayer::OnMenuResurrect() {
+void GamePlayer::WaitForResurrection() {
     PunchThroughLightning->SetActive(false);
     onScaffold = false;
     TunnelBoost = false;

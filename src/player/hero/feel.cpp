@@ -34,7 +34,7 @@ void GamePlayer::UpdateLeanCamera(float dTime) {
     gameCamera->Translate({lerpCameraX * kCameraLean, 0, 0});
 
     const Vec3 feet = ModelPosition();
-    if (checkSides) CheckSide(feet);
+    if (checkSides) m_MovingLeft ? CheckLeft(feet) : CheckRight(feet);
     if (const RayHit ground = GroundForShadow(feet)) {
         PlaceShadow(ground, 0.01f);
     } else {

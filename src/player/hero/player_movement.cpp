@@ -82,9 +82,13 @@ void PlayerMovement::UpdateRailExit(GamePlayer& player, PlayerAnimation& playerA
     const bool overRail = m_GroundRayCast.HasTag(TrackTag::kGrind);
 
     if (!IsGrinding(player) || (overRail && !player.jumping)) {
+        // A jump off a turn would otherwise keep its offset, and run on between two lanes.
+        if (!IsGrinding(player)) grindMod = 0;
         if (onGround && playerAnim.m_playerAnimationState == AnimationState::GRINDING) {
             grindMod = 0;
             playerAnim.m_playerAnimationState = AnimationState::RUNNING;
+            // The grind clip loops, and nothing else ends one that began on the last step of a rail.
+            if (!IsGrinding(player)) playerAnim.PlayRun(false);
         }
     } else if (!overRail && onGround) {
         player.currentPlayerState = PlayerState::Running;

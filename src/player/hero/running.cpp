@@ -129,7 +129,7 @@ void GamePlayer::UpdatePlayer() {
     if (currentPlayerState == PlayerState::Dead) {
         SettleBody();
     } else {
-        ForEachStep(Time::Delta(), [this](float dT) { IterativeUpdate(dT); });
+        CalculateStep();
         CheckInPipe(previousPlayerPos);
         CheckInPipe(ModelPosition());
         UpdateCollisions();
@@ -151,6 +151,10 @@ void GamePlayer::SettleBody() {
     if (!ground) return;
     body.y = std::max(body.y - kBodySinkSpeed * Time::Delta(), ground.point.y);
     PlayerTransform->SetPosition(body);
+}
+
+void GamePlayer::CalculateStep() {
+    ForEachStep(Time::Delta(), [this](float dT) { IterativeUpdate(dT); });
 }
 
 void GamePlayer::IterativeUpdate(float dT) {

@@ -80,18 +80,26 @@ void AIChase::MoveWithTrack(Vec3 offset) {
 
 void AIChase::OnUpdate() {
     if (!GameData::aiEnabled) return;
+    CalculateStep();
+    UpdateCollisions();
+    if (currentPlayerState != PlayerState::Dead && currentPlayerState != PlayerState::SuperBoost) {
+        currentPlayerState = PlayerState::Running;
+    }
+}
+
+void AIChase::CalculateStep() {
     ForEachStep(Time::Delta(), [this](float dT) {
         UpdatePosition(dT);
         // It did not run here from where it was last seen.
         if (std::exchange(justArrived_, false)) RestartSweepAt(ModelPosition());
     });
+}
+
+void AIChase::UpdateCollisions() {
     ForEachSample([this](Vec3 sample) {
-        CheckCoins(sample, *GameData::PlayerCurrentCell);
+        UpdateCoins(sample);
         CalculateForwardCollisionForPosition(sample);
     });
-    if (currentPlayerState != PlayerState::Dead && currentPlayerState != PlayerState::SuperBoost) {
-        currentPlayerState = PlayerState::Running;
-    }
 }
 
 void AIChase::UpdatePosition(float dTime) {
@@ -102,6 +110,10 @@ void AIChase::UpdatePosition(float dTime) {
     PlayerTransform->SetPosition(AIPosition);
     PlayerTransform->SetRotation(Euler(AIMovement->xRot, yRotation, 0));
     AIPosition.x = 0;
+}
+
+void AIChase::UpdateCoins(Vec3 position) {
+    CheckCoins(position, *GameData::PlayerCurrentCell);
 }
 
 // The coins that it takes count for nobody.

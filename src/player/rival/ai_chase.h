@@ -69,7 +69,10 @@ protected:
 private:
     // ai_chase.cpp
     void ResetGameValues();
+    void CalculateStep();
+    void UpdateCollisions();
     void UpdatePosition(float dTime);
+    void UpdateCoins(Vec3 position);
     void CheckCoins(Vec3 position, stCell& cell);
     void CalculateForwardCollisionForPosition(Vec3 position);
     void CheckFrontRayTran(const SceneObject& touched, bool hitBoth);
