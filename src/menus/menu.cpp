@@ -36,6 +36,11 @@ void IMenu::OnFirstFrame() {
     if (bannerAdjustments) bannerStuffStartPos = Vec3(bannerAdjustments->AnchoredPosition(), 0);
 }
 
+// The settings and the back key take the banner away from a screen that stays, and resizing changes its height.
+void IMenu::OnLateFrame() {
+    if (bannerAdjustments && IsPanelShowing()) MakeRoomForBanner();
+}
+
 void IMenu::Show() {
     if (showBanner && GameData::tutorialSection > TutorialSection::kConsent) {
         PluginInterface::AdsInstance().Banner.Show();

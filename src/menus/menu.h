@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
 private:
     void MakeRoomForBanner();

@@ -74,6 +74,11 @@ TEST_F(MenuManagerTest, ScreensMakeRoomForTheBannerWithoutDrifting) {
     EXPECT_NEAR(barY(), -csDrossel::BannerHeight(), 0.01f);
     EXPECT_NEAR(Menus().m_MenuMain2->bannerAdjustments->AnchoredPosition().y, -csDrossel::BannerHeight(), 0.01f);
 
+    Run("press settingsBtn\nkey escape");
+    EXPECT_FALSE(PluginInterface::AdsInstance().Banner.isShowing);
+    EXPECT_NEAR(barY(), 0, 0.01f);
+
+    Menus().ClearToMainMenu();
     GameData::tutorialSection = TutorialSection::kFirstLevel;
     Menus().ClearToMainMenu();
     EXPECT_FALSE(PluginInterface::AdsInstance().Banner.isShowing);

@@ -28,8 +28,8 @@ private:
 
 void AddStage(MenuEndOfLevel& menu, SceneObject& body) {
     AddRays(body, "Rays", At(0, 230).Size(760), Palette::White.WithAlpha(0.7f));
-    SceneObject& holder = AddGroup(body, "characterBikeHolder", At(0, 134).Size(1));
-    holder.SetLocalScale(0.59f);
+    SceneObject& holder = AddGroup(body, "characterBikeHolder", At(0, 130).Size(1));
+    holder.SetLocalScale(0.56f);
     ui::Image& shadow = AddImage(holder, "Shadow", Art::Disc, At(0, 0).Size(340, 56), Palette::Ink.WithAlpha(0.3f));
     holder.Add<FootShadow>(menu, shadow);
     menu.characterBikeHolder = holder;
@@ -79,7 +79,7 @@ void AddButtons(MenuEndOfLevel& menu, SceneObject& body) {
     SceneObject& hint = AddGroup(body, "tapFinger");
     ui::Image& speech = AddPanel(hint, "Speech", Surface::Speech, Bottom(-72, 86).Size(420, 108));
     AddLabel(speech, "ChestHint", "You have a chest to open!", Text::Dark, Fill(24, 12, 24, 20));
-    AddTapHint(hint, "Hand", BottomRight(-84, 92).Size(110));
+    AddTapHint(hint, "Hand", BottomRight(-74, 116).Size(84));
     menu.tapFinger = hint;
 }
 

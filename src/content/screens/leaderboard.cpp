@@ -32,9 +32,10 @@ MultiplayerMenu::RankHolder AddRow(SceneObject& box, int index) {
     ui::Image& row =
         AddImage(box, "Row", Art::Rounded, Top(0, -100 - kRowPitch * index).Size(520, kRowPitch - 5), stripe);
     row.borderScale = 0.7f;
-    if (index < std::ssize(kMedals)) AddImage(row, "Medal", Art::Disc, Left(36, 0).Size(44), kMedals[index]);
+    const bool hasMedal = index < std::ssize(kMedals);
+    if (hasMedal) AddImage(row, "Medal", Art::Disc, Left(36, 0).Size(44), kMedals[index]);
     const std::string place = std::to_string(index + 1);
-    AddLabel(row, "place" + place, place, Text::Small, Left(36, 0).Size(50, 40));
+    AddLabel(row, "place" + place, place, hasMedal ? Text::Dark : Text::Small, Left(36, 0).Size(50, 40));
     ui::Label& name =
         AddLabel(row, "name" + place, "", Text::Body, Left(190, 0).Size(220, 44), Palette::White, ui::Align::Left);
     ui::Label& score =

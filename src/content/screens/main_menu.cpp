@@ -62,7 +62,7 @@ void AddBiomePicker(MenuMain2& menu, SceneObject& body) {
     SceneObject& padlock = AddGroup(body, "padlock", {{0, 0.522f}, {1, 0.804f}, {0, 0}});
     AddImage(padlock, "Shade", Art::Disc, Fill(), Palette::Ink.WithAlpha(0.55f)).preserveAspect = true;
     AddIcon(padlock, "Lock", Icon::Lock, At(0, 36).Size(140));
-    AddLabel(padlock, "LockedHint", "Level up the Gem Machine", Text::Small, At(0, -72).Size(210, 64));
+    AddLabel(padlock, "LockedHint", "Level up the\nGem Machine", Text::Small, At(0, -72).Size(210, 64));
     menu.padlock = padlock;
 }
 
@@ -120,8 +120,8 @@ void AddBottomRow(MenuMain2& menu, SceneObject& body) {
 
 void AddHints(MenuMain2& menu, SceneObject& body) {
     menu.TippityTap = AddTapHint(body, "TippityTap", Bottom(100, 74).Size(104));
-    menu.TipTapCharacters = AddTapHint(*menu.Characters, "TipTapCharacters", At(22, 0).Size(104));
-    menu.TipTapWheel = AddTapHint(body, "TipTapWheel", BottomRight(-78, 240).Size(104));
+    menu.TipTapCharacters = AddTapHint(*menu.Characters, "TipTapCharacters", At(12, 36).Size(76));
+    menu.TipTapWheel = AddTapHint(body, "TipTapWheel", BottomRight(-66, 256).Size(76));
 }
 
 struct ChargeOffer {

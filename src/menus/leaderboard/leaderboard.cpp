@@ -124,8 +124,9 @@ void MultiplayerManager::RequestScores() {
     MultiplayerMenu& screen = *NMenuManager::Manager->m_multiplayer;
     const int playerRow = PlaceFor(ranks, BestScore()) - ranks.cbegin();
     screen.AssignScore(playerRow, "YOU", BestScore(), true);
-    for (int i = 0; i < kRunners; ++i)
+    for (int i = 0; i < kRunners; ++i) {
         screen.AssignScore(i < playerRow ? i : i + 1, ranks[i].name, ranks[i].score, false);
+    }
 }
 
 Rank MultiplayerManager::GetNextRival() const {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/analytics.h"
 #include "engine/services/remote_config.h"
@@ -30,8 +31,6 @@
 
 namespace tandril {
 namespace {
-
-constexpr int kInterfaceLayer = 5;
 
 struct CharacterPlacement {
     std::string_view aspect;

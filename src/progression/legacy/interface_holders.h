@@ -4,30 +4,26 @@
 #include <memory>
 #include <vector>
 
+#include "engine/immediate/gui.h"
 #include "engine/math/geometry.h"
+#include "menus/legacy/gui_controls.h"
+#include "menus/legacy/gui_scroll_view_control.h"
 #include "track/world/smart_assets.h"
 
 // The textures, styles and controls of the older, immediate-mode screens, one plain record a screen. No screen of this
 // game draws them.
 namespace tandril {
 
-class GUIButtonControl;
-class GUILabelControl;
-class GUIScrollViewControl;
-class GUITextureControl;
-struct GUIStyle;
-
 namespace Held {
 using Button = std::shared_ptr<GUIButtonControl>;
 using Label = std::shared_ptr<GUILabelControl>;
 using Picture = std::shared_ptr<GUITextureControl>;
 using ScrollView = std::shared_ptr<GUIScrollViewControl>;
-using Style = std::shared_ptr<const GUIStyle>;
 }  // namespace Held
 
 struct DrosselAchievementScreen {
     SmartTexture2D titleTexture, statisticsTexture, achievementTexture;
-    Held::Style titleStyle, nameStyle, descriptionStyle;
+    gui::Style titleStyle, nameStyle, descriptionStyle;
     std::array<Held::Label, 7> statisticsLabels;
     Held::ScrollView achievementScrollView;
     std::vector<SmartTexture2D> achievementIcons;
@@ -35,13 +31,13 @@ struct DrosselAchievementScreen {
 };
 
 struct DrosselGUIButtonStyles {
-    Held::Style freeCoins, social, restore, gameServices, runAgain, unlockCostume;
-    Held::Style store, home, play, settings, achievements, moreGames;
-    std::vector<Held::Style> moreCoinsTiers, platformVariants;
+    gui::Style freeCoins, social, restore, gameServices, runAgain, unlockCostume;
+    gui::Style store, home, play, settings, achievements, moreGames;
+    std::vector<gui::Style> moreCoinsTiers, platformVariants;
 };
 
 struct DrosselGUIMoreCoins {
-    std::vector<Held::Style> coinPackStyles;
+    std::vector<gui::Style> coinPackStyles;
     std::vector<SmartTexture2D> icons;
     Held::ScrollView scrollView;
     std::vector<Held::Button> buttons;
@@ -50,7 +46,7 @@ struct DrosselGUIMoreCoins {
 
 struct DrosselGameOverGUI {
     std::vector<SmartTexture2D> panelTextures;
-    std::vector<Held::Style> styles;
+    std::vector<gui::Style> styles;
     std::vector<Held::Label> labels;
     std::vector<Held::Button> buttons;
     Held::Button leftArrow, rightArrow;
@@ -60,7 +56,7 @@ struct DrosselGameOverGUI {
 
 struct DrosselHUDTextures {
     std::vector<SmartTexture2D> textures;
-    std::vector<Held::Style> boostButtonStyles;
+    std::vector<gui::Style> boostButtonStyles;
     std::vector<Rect> boostButtonRectangles;
     std::array<Held::Picture, 2> panels;
 };
