@@ -169,11 +169,12 @@ MenuMain2& BuildMainMenu(SceneObject& parent, TopBarManager& topBar, MenuShop& s
     menu.showBanner = true;
     menu.ShouldShowSettings = true;
 
-    AddTopRow(menu, body);
     AddTiles(menu, body, shop);
     AddBottomRow(menu, body);
     AddBubble(menu, body);
     AddBiomePicker(menu, body);
+    // After the padlock, whose shade would cut across the best score when the banner pushes that down.
+    AddTopRow(menu, body);
     AddHints(menu, body);
     AddChargeOffers(menu, panel);
     return menu;
