@@ -135,13 +135,16 @@ void Marker(const Model& m, HLObstacleType type, const ObstacleStyle& style) {
     side.Sheet({{0, 1.85f, 0}, {0.7f, 1.6f, 0}, {0, 1.35f, 0}}, type == SCAFFOLD_TRIGGER_START ? kGo : kWhite);
 }
 
-void Spring(const Model& m) {
-    m.Frustum({}, 0.7f, 0.62f, 0.08f, 0x3b3f8f, 12);
-    m.Smooth().Torus({0, 0.13f, 0}, 0.42f, 0.05f, kSteel, 10, 4);
-    m.Smooth().Torus({0, 0.24f, 0}, 0.58f, 0.09f, Glow(0xff3fa4, 0.4f), 12, 5);
-    m.Disc({0, 0.27f, 0}, 0.58f, Glow(0xfff27a), Glow(kWarning, 0.6f));
+// A drum in the theme's paints; its pink rim and arrows say "spring" in every theme.
+void Spring(const Model& m, const ObstacleStyle& style) {
+    constexpr Paint kPink = 0xff3fa4;
+    m.Frustum({}, 0.72f, 0.6f, 0.2f, style.frame, 10);
+    m.Smooth().Torus({0, 0.24f, 0}, 0.58f, 0.09f, Glow(kPink, 0.4f), 10, 4);
+    m.Disc({0, 0.27f, 0}, 0.58f, Glow(0xfff27a), Glow(style.trim, 0.6f), 10);
+    for (const Model& stud : m.Ring(6)) stud.Box({0, 0.09f, 0.67f}, Vec3(0.11f), style.trim);
+    style.emblem(m.At(0, 0.29f, 0).Pitch(90).Scaled({0.7f, 0.7f, 0.3f}));
     for (const float y : {0.75f, 1.15f}) {
-        UpArrow(m.At(0, y, 0.6f).Scaled(0.9f), 0xff3fa4);
+        UpArrow(m.At(0, y, 0.6f).Scaled(0.9f), kPink);
     }
 }
 
@@ -166,26 +169,30 @@ void TunnelBlock(const Model& m, const ObstacleStyle& style) {
 }
 
 // Open hoops, so that the camera never loses the hero inside.
-void Pipe(const Model& m, const Footprint& footprint) {
-    constexpr Paint kBlue = 0x1fb6ff;
+void Pipe(const Model& m, const Footprint& footprint, const ObstacleStyle& style) {
     const Model middle = m.At(0, 0, footprint.length / 2);
     middle.Block({}, {1.2f, 0.025f, footprint.length}, Glow(0x8fe6ff, 0.4f));
-    middle.MirrorX().Block({0.62f, 0, 0}, {0.12f, 0.22f, footprint.length}, kBlue);
+    middle.MirrorX().Block({0.62f, 0, 0}, {0.12f, 0.22f, footprint.length}, style.frame);
+    style.emblem(m.At(0, 1.3f, 0.15f).Scaled(0.5f));
     bool odd = false;
     for (const Model& hoop : middle.At(0, 0.2f, 0).Row(6, {0, 0, (footprint.length - 0.4f) / 5})) {
         hoop.Smooth()
             .Scaled({1, 1.45f, 1})
             .Pitch(-90)
-            .Torus({}, 0.62f, 0.08f, (odd = !odd) ? kBlue : kWhite, 7, 4, 180);
+            .Torus({}, 0.62f, 0.08f, (odd = !odd) ? style.frame : style.trim, 7, 4, 180);
     }
     for (const Model& arrow : middle.At(0, 0.04f, 0).Row(3, {0, 0, 2.8f})) {
         FloorArrow(arrow, kGo);
     }
 }
 
-void SpeedLane(const Model& m, float length, bool fast) {
+void SpeedLane(const Model& m, float length, bool fast, const ObstacleStyle& style) {
     m.Block({}, {1.3f, 0.02f, length}, fast ? 0x14753c : 0x9c1c34);
-    m.MirrorX().Floor({0.6f, 0.03f, 0}, {0.08f, length}, Glow(kWhite, 0.6f));
+    constexpr int kKerbStones = 8;
+    bool odd = false;
+    for (const Model& stone : m.MirrorX().At(0.62f, 0, 0).Row(kKerbStones, {0, 0, length / kKerbStones})) {
+        stone.Block({}, {0.14f, 0.06f, length / kKerbStones}, (odd = !odd) ? style.trim : style.frame);
+    }
     for (const Model& arrow : m.At(0, 0.035f, 0).Row(4, {0, 0, length / 4})) {
         FloorArrow(arrow.Yaw(fast ? 0 : 180), fast ? 0x7dff6b : 0xffa63a);
     }
@@ -214,10 +221,10 @@ void SculptObstacle(const Model& model, HLObstacleType type, const ObstacleStyle
         case Shape::Rail: return Rail(m, type, footprint, style);
         case Shape::Scaffold: return Scaffold(m, footprint, style);
         case Shape::Marker: return Marker(m, type, style);
-        case Shape::Spring: return Spring(model.At(0, 0, length / 2));
+        case Shape::Spring: return Spring(model.At(0, 0, length / 2), style);
         case Shape::TunnelBlock: return TunnelBlock(m, style);
-        case Shape::Pipe: return Pipe(model, footprint);
-        case Shape::SpeedLane: return SpeedLane(model.At(0, 0, length / 2), length, type == FASTLANE);
+        case Shape::Pipe: return Pipe(model, footprint, style);
+        case Shape::SpeedLane: return SpeedLane(model.At(0, 0, length / 2), length, type == FASTLANE, style);
         case Shape::Enemy: return;
     }
 }

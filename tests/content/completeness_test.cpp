@@ -1,0 +1,142 @@
+// The engine plays nothing for an unknown clip and finds nothing for an unknown path or tag, so a name that the game
+// and its content spell differently would otherwise go unnoticed.
+
+#include <gtest/gtest.h>
+
+#include "content/characters/characters.h"
+#include "content/obstacles/obstacles.h"
+#include "content/scenes/run_world.h"
+#include "engine/animation/clip_player.h"
+#include "engine/physics/collider.h"
+#include "player/animation/ai_animation.h"
+#include "player/animation/ghost_controller.h"
+#include "player/animation/player_animation.h"
+#include "player/run_fixture.h"
+#include "player/track_tags.h"
+#include "track/world/character_registry.h"
+#include "track/world/environment.h"
+#include "track/world/environment_registry.h"
+#include "track/world/obstacle_components.h"
+
+namespace tandril::content {
+namespace {
+
+void ExpectClips(SceneObject& figure, std::initializer_list<std::string_view> clips) {
+    ClipPlayer* player = figure.Get<ClipPlayer>();
+    ASSERT_TRUE(player) << figure.Name();
+    for (const std::string_view clip : clips) EXPECT_TRUE(player->State(clip)) << figure.Name() << " lacks " << clip;
+}
+
+using CompletenessTest = RunTest;
+
+TEST_F(CompletenessTest, EveryCharacterLoadsByItsPathWithAllThatTheRunAndTheMenusAskOfIt) {
+    OpenMainMenu();
+    for (int id = 0; id < kCharacterCount; ++id) {
+        SCOPED_TRACE(CharacterName(id));
+        ZOZCharacterAssetData* asset = ZOZCharaceBikeManager::Instance->GetCharacter(id);
+        ASSERT_TRUE(asset);
+        asset->Load();
+        ASSERT_EQ(asset->ObjectData(), CharacterModel(id));
+        SceneObject& hero = Instantiate(asset->ObjectData());
+
+        using A = PlayerAnimation;
+        ExpectClips(hero, {A::RUN,
+                           A::MOVE_LEFT,
+                           A::MOVE_RIGHT,
+                           A::JUMP,
+                           A::JUMP_DROP,
+                           A::JUMP_LAND,
+                           A::SLIDE,
+                           A::GRIND,
+                           A::ATTACK,
+                           A::STUMBLE,
+                           A::HELMET_HIT,
+                           A::HIT_LARGE,
+                           A::HIT_MOVING,
+                           A::HIT_JUMP,
+                           A::HIT_DUCK,
+                           A::SWIM,
+                           A::IDLE,
+                           A::IDLE_INTERRUPTION_1,
+                           A::IDLE_INTERRUPTION_2,
+                           A::IDLE_INTERRUPTION_3});
+        ExpectClips(hero, {"Idle_Inter5", "Idle_Inter3Loop", "SambaDance"});
+        EXPECT_TRUE(hero.Get<LaserController>());
+        EXPECT_TRUE(hero.Get<GhostController>());
+        EXPECT_TRUE(CharacterPortrait(id));
+    }
+}
+
+TEST_F(CompletenessTest, EveryFoeHasItsClipsAndTags) {
+    OpenMainMenu();
+    for (const TemplatePtr& source : {Ninja(0), Ninja(1), BigNinja()}) {
+        SceneObject& ninja = Instantiate(source);
+        ExpectClips(ninja, {"StandIdle", "NewIdle", "Death", "Running_HitMoving", "Flip"});
+        EXPECT_TRUE(ninja.HasTag(TrackTag::kEnemy));
+        EXPECT_TRUE(ninja.GetInChildren<BoxCollider>()->Object().HasTag(TrackTag::kEnemy));
+    }
+    ExpectClips(Instantiate(Rival()), {AIAnimation::RUN_AI, AIAnimation::FALL_AI, AIAnimation::BOMB_AI});
+    EXPECT_TRUE(Instantiate(RivalBomb()).HasTag(TrackTag::kBomb));
+}
+
+TEST_F(CompletenessTest, EveryThemeHasEveryTileThatItsSetsCanLeadTo) {
+    OpenMainMenu();
+    ASSERT_EQ(Environments().size(), kThemeCount);
+    for (const TandrilRunEnvironment* environment : Environments()) {
+        ZOZEnvironmentManager::Instance().LoadEnvironment(environment->theme);
+        EXPECT_TRUE(environment->skybox);
+        using enum enCellSubTheme;
+        for (const enCellSubTheme from : {InnerCity, OuterCity, Park, Tunnel}) {
+            SCOPED_TRACE(fmt::format("{} {}", NameOf(environment->theme), NameOf(from)));
+            GameData::CurrentSubTheme = from;
+            EXPECT_TRUE(environment->GetHome() && environment->GetStartTile() && environment->GetResurect());
+            EXPECT_TRUE(environment->GetRandomRunATile() && environment->GetRandomRunBTile() &&
+                        environment->GetRandomRunCTile() && environment->GetRandomRunDTile());
+            for (const enCellSubTheme to : environment->SetFor(from).availableTransitions) {
+                for (const TandrilRunEnvironment* next : Environments()) {
+                    EXPECT_TRUE(environment->GetTransition(to, next->theme)) << "to " << NameOf(to);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CompletenessTest, EveryThemesObstaclesCarryTheTagsAndLayersThatTheProbesLookFor) {
+    using enum HLObstacleType;
+    using namespace TrackTag;
+    constexpr struct {
+        HLObstacleType type;
+        int layer;
+        std::string_view tag;
+    } kParts[] = {
+        {RAMP1, Runner::RAMP_LAYER, kRamp},
+        {SCAFFOLD_RAMP, Runner::RAMP_LAYER, kRamp},
+        {GRINDSTRAIGHT, Runner::GRIND_LAYER, kGrind},
+        {GRINDSHORTLEFTTURN, Runner::GRIND_SIDE_LAYER, kGrind},
+        {SPRING_PLATFORM, Runner::SPRING_LAYER, kSpring},
+        {FASTLANE, Runner::WALKABLE_LAYER, kFastLane},
+        {SLOWLANE, Runner::WALKABLE_LAYER, kSlowLane},
+        {SCAFFOLD_TRIGGER_START, 0, kScaffoldStart},
+        {SCAFFOLD_TRIGGER_END, 0, kScaffoldEnd},
+        {TUNNEL_BLOCKER, 0, kTunnelBoostStart},
+        {TUNNEL_BLOCKER, 0, kTunnelBlock},
+        {SLIDEY, 0, kSlideStart},
+        {ENEMY, 0, kEnemy},
+    };
+    OpenMainMenu();
+    for (const TandrilRunEnvironment* environment : Environments()) {
+        SCOPED_TRACE(NameOf(environment->theme));
+        for (const TemplatePtr& obstacle : environment->obstaclePack.templates) ASSERT_TRUE(obstacle);
+        for (const auto& part : kParts) {
+            const auto isThePart = [&](const Collider* collider) {
+                return collider->Object().Layer() == part.layer && collider->Object().HasTag(part.tag);
+            };
+            const SceneObject& obstacle = Instantiate(environment->obstaclePack[part.type]);
+            EXPECT_TRUE(std::ranges::any_of(obstacle.GetAllInChildren<Collider>(), isThePart))
+                << NameOf(part.type) << " lacks " << part.tag;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tandril::content
