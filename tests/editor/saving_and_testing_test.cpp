@@ -165,8 +165,9 @@ TEST_F(EditorTest, ATestRunNeedsASegmentAndCannotLoseUnsavedWork) {
     EXPECT_THAT(BVFile::ReadAllText(TestRun::kSegmentsFile),
                 testing::AllOf(HasSubstr("Road"), Not(HasSubstr("Untested"))));
 
+    Run("wait 1\nkey escape\nuntil MessageBox 1\nwait 0.5");
     Application::RequestClose();
-    Run("wait 0.2\nexpect scene == editor\nexpect controls has Save and Quit");
+    Run("wait 0.2\nexpect screens == []\nexpect scene == editor\nexpect controls has Save and Quit");
     EXPECT_FALSE(Application::QuitRequested());
 }
 

@@ -248,8 +248,10 @@ TemplatePtr EditorTileTemplate() {
         ShowMesh(root, CachedMesh("worlds/editor_tile", [](const Model& m) {
                      // Only the road: buildings would hide it from a camera that orbits.
                      Dice dice;
-                     const Stretch s{m, dice, -kHalfTile, kHalfTile};
-                     Asphalt(s, 0x666c7a, 0xf2f2ea);
+                     // A little sunk, so that the grid lines on the ground show.
+                     const Model sunk = m.At(0, -0.05f, 0);
+                     const Stretch s{sunk, dice, -kHalfTile, kHalfTile};
+                     Asphalt(s, 0x383d49, 0xf2f2ea);
                      Kerbs(s, 0xc9c6c0);
                      s.BothSides().Band(kKerbEdge, 5, 0.1f, 0xaaa7a3);
                  }));

@@ -7,6 +7,9 @@
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "menus/message_box.h"
+#include "platform/adverts/advert_manager.h"
+#include "platform/plugin_interface.h"
 #include "track/world/environment.h"
 
 namespace tandril {
@@ -74,6 +77,9 @@ void REMain::StartTest() {
 }
 
 void REMain::ReturnToEditor() {
+    // These two outlive the game's scene, and would lie over the workspace.
+    PluginInterface::AdsInstance().Banner.Hide();
+    if (MessageBox::instance) Destroy(&MessageBox::instance->Object());
     Scenes::Load("editor");
     IsInTestingMode = false;
     Instance = nullptr;

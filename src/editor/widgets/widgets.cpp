@@ -5,12 +5,13 @@
 
 namespace tandril {
 
-REGUIFloatWidget::REGUIFloatWidget(std::string_view name, float defaultValue) : m_Name(std::string(name) + ':') {
+REGUIFloatWidget::REGUIFloatWidget(std::string_view name, float defaultValue, float fieldWidth)
+    : m_Name(std::string(name) + ':'), fieldWidth_(fieldWidth) {
     SetValue(defaultValue);
 }
 
 float REGUIFloatWidget::OnDraw() {
-    const bool typing = EditorGUIWidget::NumberRow(m_Name, m_TextString);
+    const bool typing = EditorGUIWidget::NumberRow(m_Name, m_TextString, fieldWidth_);
     if (!typing && m_PreviousTextString != m_TextString) ParseTextValue(m_TextString);
     return m_Value;
 }
@@ -52,11 +53,11 @@ void REGUIVector3Widget::OnDraw() {
     }
 }
 
-bool EditorGUIWidget::NumberRow(std::string_view label, std::string& text) {
+bool EditorGUIWidget::NumberRow(std::string_view label, std::string& text, float fieldWidth) {
     const gui::Row row;
     REUtility::Label(label);
-    gui::SpaceUntilLast(REGUIFloatWidget::kFieldWidth);
-    return gui::TextField(label, text, REGUIFloatWidget::kFieldWidth);
+    gui::SpaceUntilLast(fieldWidth);
+    return gui::TextField(label, text, fieldWidth);
 }
 
 float EditorGUIWidget::FloatArea(std::string_view title, std::string& textBoxText, float defaultVal) {
@@ -77,6 +78,8 @@ int GUIPopup::List(std::span<const std::string_view> items, const gui::Style& li
 int GUIPopup::Row(std::string_view label, std::span<const std::string_view> items) {
     const gui::Row row;
     REUtility::Label(label);
+    constexpr float kListWidth = 174;
+    gui::SpaceUntilLast(kListWidth);
     return List(items);
 }
 

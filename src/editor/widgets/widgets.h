@@ -10,12 +10,12 @@
 
 namespace tandril {
 
+inline constexpr float kNumberFieldWidth = 46;
+
 /// A labelled number field. What is typed takes effect when the field loses the keyboard, if it is a number.
 class REGUIFloatWidget {
 public:
-    static constexpr float kFieldWidth = 46;
-
-    explicit REGUIFloatWidget(std::string_view name, float defaultValue = 0);
+    explicit REGUIFloatWidget(std::string_view name, float defaultValue = 0, float fieldWidth = kNumberFieldWidth);
 
     float OnDraw();
     /// Truncates toward zero, and shows the number that it had to make of the text.
@@ -29,6 +29,7 @@ private:
     std::string m_PreviousTextString;
     std::string m_Name;  // with its colon
     float m_Value = 0;
+    float fieldWidth_;
 };
 
 /// Three number fields in a row.
@@ -43,14 +44,16 @@ public:
     Event<Vec3> OnPositionChanged;
 
 private:
-    REGUIFloatWidget m_XWidget{"X"}, m_YWidget{"Y"}, m_ZWidget{"Z"};
+    static constexpr float kAxisWidth = 60;
+
+    REGUIFloatWidget m_XWidget{"X", 0, kAxisWidth}, m_YWidget{"Y", 0, kAxisWidth}, m_ZWidget{"Z", 0, kAxisWidth};
     Vec3 m_Position{0};
 };
 
 namespace EditorGUIWidget {
 
 /// A label, and a field for a number at the end of its row. True while the field has the keyboard.
-bool NumberRow(std::string_view label, std::string& text);
+bool NumberRow(std::string_view label, std::string& text, float fieldWidth = kNumberFieldWidth);
 /// The number just typed, or else `defaultVal`.
 float FloatArea(std::string_view title, std::string& textBoxText, float defaultVal);
 

@@ -68,7 +68,10 @@ void Space(float pixels) {
 
 void SpaceUntilLast(float pixels) {
     NextPlace(kAutoWidth);
-    ImGui::Dummy({std::max(Groups().back().right - ImGui::GetCursorScreenPos().x - pixels - kGap, 0.0f), 0});
+    const ImVec2 cursor = ImGui::GetCursorScreenPos();
+    // The next control adds its gap after this one.
+    ImGui::SetCursorScreenPos({std::max(Groups().back().right - pixels, cursor.x) - kGap, cursor.y});
+    ImGui::Dummy({0, 0});
 }
 
 Row::Row(int columns) {
