@@ -13,15 +13,16 @@ namespace {
 
 constexpr const char* kNoDisplay = "There is no display to open a window on";
 
-// Room for the title bar and a margin.
+// A window that has to shrink leaves room for its title bar and a margin.
 constexpr float kShareOfDisplay = 0.92f;
 
 Window::Options FittedToDisplay(Window::Options options) {
     SDL_Rect usable;
     const bool hasDisplay = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     if (!hasDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0) return options;
+    if (options.width <= usable.w && options.height <= usable.h) return options;
     const float scale =
-        std::min({1.0f, kShareOfDisplay * usable.w / options.width, kShareOfDisplay * usable.h / options.height});
+        std::min(kShareOfDisplay * usable.w / options.width, kShareOfDisplay * usable.h / options.height);
     options.width = static_cast<int>(options.width * scale);
     options.height = static_cast<int>(options.height * scale);
     return options;
@@ -113,7 +114,9 @@ bool Window::IsMinimised() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Window::WaitUntilDrawn() const { glFinish(); }
+void Window::WaitUntilDrawn() const {
+    glFinish();
+}
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
