@@ -144,6 +144,18 @@ TEST_P(ObstacleTest, AJumpAndASwipeLeaveARail) {
     EXPECT_EQ(Where().x, kLane);
 }
 
+TEST_P(ObstacleTest, ASidewaysSwipeStepsOffARailAndBackOn) {
+    Lay({{GRINDSTART}, {GRINDSTRAIGHT, 0, 4}, {GRINDSTRAIGHT, 0, 12}, {GRINDSTRAIGHT, 0, 20}, {GRINDSTRAIGHT, 0, 28}});
+    SwipeBefore(10, 0, "left");
+    ASSERT_TRUE(RunTo(22));
+    EXPECT_EQ(Hero().currentPlayerState, PlayerState::Running);
+    EXPECT_EQ(Where().x, -kLane);
+
+    driver->Swipe("right");
+    ASSERT_TRUE(RunTo(33));
+    EXPECT_EQ(Hero().currentPlayerState, PlayerState::Grinding);
+}
+
 TEST_P(ObstacleTest, AJumpOffATurningRailEndsInALane) {
     Lay({{GRINDSTART}, {GRINDSTRAIGHT, 0, 4}, {GRINDSHORTLEFTTURN, 0, 12}});
     SwipeBefore(17, 0, "up");

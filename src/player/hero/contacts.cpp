@@ -212,7 +212,9 @@ void GamePlayer::OnJumpLanded(const SceneObject& rayTran) {
     if (rayTran.HasTag(kSpring) && !superBoosting) {
         BounceOffSpring();
     } else if (rayTran.HasTag(kGrind)) {
-        if (!superBoosting) currentPlayerState = PlayerState::Grinding;
+        // A hero who swipes off a rail is still on it for a few steps, and the grind would steer it straight back.
+        const bool crossing = checkSides && playerMovement->IsChangingLane();
+        if (!superBoosting && !crossing) currentPlayerState = PlayerState::Grinding;
     } else if (rayTran.HasTag(kRoadWorks) && !superBoosting) {
         deathAnim = AnimationType::HIT_DUCK;
         m_PlayerShadow->SetActive(false);
