@@ -5,6 +5,7 @@
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/scenes.h"
 #include "editor/shell/level_link.h"
+#include "editor/shell/test_run.h"
 #include "engine/host/screen.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
@@ -32,6 +33,7 @@ void Launch(const LaunchOptions& options) {
 
     content::RegisterContent();
     if (options.editor) {
+        UseTestersSave();
         LevelLink::Open(options.levelsFolder.empty() ? dataFolder / "levels" : options.levelsFolder);
         content::RegisterEditorScene(options.desktop);
     }

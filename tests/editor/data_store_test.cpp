@@ -81,6 +81,7 @@ TEST_F(DataStoreTest, SegmentsFollowTheirTilesAndOnlySuccessIsAnnounced) {
     EXPECT_EQ(Rename("a", "\"&=+"), Status::success);
     EXPECT_EQ(Delete("b"), Status::success);
     EXPECT_EQ(Delete("b"), Status::not_found);
+    EXPECT_EQ(Add("s", R"({"Name":"s","theme":"City","Tiles":["b"]})", false), Status::not_found);
 
     EXPECT_THAT(events, ElementsAre("a>\"&=+", "-b"));
     EXPECT_THAT(Stored("Tiles"), EndsWith(R"({"Name":"\"&=+","Type":"RunA"}]})"));

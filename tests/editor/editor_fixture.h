@@ -8,7 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "support/game_fixture.h"
-#include "support/saves.h"
 
 namespace tandril {
 
@@ -22,7 +21,6 @@ protected:
 
     void Open() {
         Launch();
-        WriteReturningPlayer();
         driver->Frame();
         Settle();
     }

@@ -86,6 +86,37 @@ TEST_F(EditorTest, LoadingAndSavingTheShippedDocumentsChangesNoByte) {
     }
 }
 
+TEST_F(EditorTest, TheDialogsRefuseANameThatCouldNotBeSaved) {
+    OpenEmpty();
+    Run("press New Tile\npress Name\nkey delete\npress Create\nexpect labels has Enter a name.");
+    Enter("Name", std::string(201, 'a'));
+    Run("press Create\nexpect labels has Name too long.");
+    EXPECT_TRUE(Editor().m_MasterTiles.empty());
+}
+
+TEST_F(EditorTest, ASaveDoesNotUndoARenameThatIsUnderWay) {
+    OpenWithOneTile();
+    Save();
+    Tile().data->CreateNewObstacle();
+    LevelLink::Instance->Rename("Start", "Opening", true);
+    Editor().Save(REMain::LevelDataFileName, true);
+    Settle();
+    EXPECT_THAT(Stored("Tiles"), Not(HasSubstr(R"("Name":"Start")")));
+    EXPECT_FALSE(Editor().HasUnsavedWork());
+}
+
+TEST_F(EditorTest, ATestRunSkipsTheFirstLaunchAndLeavesThePlayersSaveAlone) {
+    const std::string save = R"({"Coins": 7})";
+    std::filesystem::create_directories(options.dataFolder);
+    Files::WriteAtomically(options.dataFolder / "preferences.json", save);
+    OpenWithOneTile();
+    Run("press Segments\npress Test Road\npress Test\npress Test #2\nuntil MenuMain2 20\nwait 1\npress TapToPlay");
+    Run("wait 20\nexpect GameState == Playing\nexpect CurrentSubTheme == InnerCity\nexpect DistanceThisRun > 100");
+    Run("background\nforeground");
+    Quit();
+    EXPECT_EQ(Files::Read(options.dataFolder / "preferences.json"), save);
+}
+
 TEST_F(EditorTest, ASegmentIsReadAsFarAsItMakesSense) {
     OpenWithOneTile();
     Editor().ParseSegment("Named", JsonNode::Parse(R"({"Name":"Ignored","MaxPolyCount":26000,"ShouldTest":"yes",

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "editor/server/protocol.h"
 #include "engine/scene/resources.h"
 #include "track/level/segment_loader.h"
 #include "track/level/tile_loader.h"
@@ -33,7 +34,7 @@ Records::iterator Find(Records& records, const std::string& name) {
 // A name that is not valid UTF-8 would not read back from its document as it was written.
 bool IsGoodName(const std::string& name) {
     const auto readBack = JsonNode::TryParse(JsonNode::Quote(name));
-    return !name.empty() && name.size() <= LevelStore::kMaxNameBytes && readBack && readBack->Text() == name;
+    return !name.empty() && name.size() <= level_protocol::kMaxNameBytes && readBack && readBack->Text() == name;
 }
 
 // One record that the game's loaders refuse would stop the whole document from loading.
@@ -85,6 +86,9 @@ LevelStore::Status LevelStore::Add(const std::string& name, std::string_view tex
     if (!IsGoodName(name) || text.size() > kMaxRecordBytes) return Status::bad_input;
     const auto node = JsonNode::TryParse(text);
     if (!node || !GameCanRead(*node, isTile)) return Status::bad_input;
+    const auto isHeld = [&](const JsonNode& tile) { return Find(tiles_.records, tile.Text()) != tiles_.records.end(); };
+    const JsonNode& named = (*node)["Tiles"];
+    if (!isTile && !std::all_of(named.begin(), named.end(), isHeld)) return Status::not_found;
 
     Document& document = isTile ? tiles_ : segments_;
     Records records = document.records;

@@ -24,7 +24,6 @@ public:
     using Records = std::vector<Record>;
 
     static constexpr std::size_t kMaxRecordBytes = 512 << 10;
-    static constexpr std::size_t kMaxNameBytes = 200;
 
     /// A folder without documents starts from the packaged ones. Throws when another server has the folder or a
     /// document is damaged, which is then left as it is.
@@ -33,7 +32,8 @@ public:
     const Records& Tiles() const { return tiles_.records; }
     const Records& Segments() const { return segments_.records; }
 
-    /// Replaces the record of that name in its place, or adds it at the end.
+    /// Replaces the record of that name in its place, or adds it at the end. A segment that names a tile which is not
+    /// here is refused as not_found, since the game could then load no segment at all.
     Status Add(const std::string& name, std::string_view text, bool isTile);
     /// The segments that use a tile follow it.
     Status Rename(const std::string& from, const std::string& to, bool isTile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// The words that the level server and its client share. A request is a form, and its answer is {"fR": {"m": status}}.
 namespace tandril::level_protocol {
 
@@ -17,6 +19,8 @@ inline constexpr const char* kOldNameField = "o";
 inline constexpr const char* kDataField = "d";
 /// "1" for a tile, "0" for a segment.
 inline constexpr const char* kIsTileField = "t";
+
+inline constexpr std::size_t kMaxNameBytes = 200;
 
 inline constexpr const char* kResult = "fR";
 inline constexpr const char* kStatusMember = "m";

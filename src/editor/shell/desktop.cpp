@@ -134,6 +134,10 @@ void REMain::DrawStatus() const {
     REUtility::Label(fmt::format("Testing Speeds: Min[{}] / Max[{}] / Current[{}]", Grouped(GameConstants::MinSpeed, 3),
                                  Grouped(GameConstants::MaxSpeed, 3), Grouped(TestingSpeed, 3)));
     REUtility::Label(fmt::format("Requests In Progress: {}", REDataStore::RequestsInProgress));
+    const bool unsaved = HasUnsavedWork();
+    gui::SetColor(unsaved ? Color::kYellow : Color::kWhite);
+    REUtility::Label(unsaved ? "Unsaved changes" : "No unsaved changes");
+    gui::SetColor(Color::kWhite);
     if (REDataStore::IsDownloadingNewData) return REUtility::Label("Downloading");
     REUtility::Label(m_HasEverDownloaded ? "Last Update: " + m_LastUpdateTime.ToString() : "No data downloaded");
 }

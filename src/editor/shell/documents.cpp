@@ -41,7 +41,11 @@ void REMain::Save(std::string_view filename, bool saveOnline) {
     BVFile::WriteAllText(SegmentsFile(filename),
                          fmt::format(R"({{"Version":1,"Level":"default","Segments":[{}]}})", fmt::join(segments, ",")));
     BVFile::WriteAllText(TilesFile(filename), fmt::format(R"({{"Version":1,"Tiles":[{}]}})", fmt::join(tiles, ",")));
-    if (saveOnline) UploadDirtyRecords();
+    if (!saveOnline) return;
+    // An upload under the old name would undo a rename or a delete that is still under way.
+    LevelLink::Instance->AfterEarlierRequests([self = Ref(this)] {
+        if (self) self->UploadDirtyRecords();
+    });
 }
 
 // Tiles first, so that the server never holds a segment without the tiles that it names.

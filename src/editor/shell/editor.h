@@ -55,6 +55,7 @@ class REMain : public Component, public TestRun, public EditorWork {
 public:
     static constexpr std::string_view TempFileName = "tempeditorfile";
     static constexpr std::string_view LevelDataFileName = "Assets/Resources/JSON/LevelData/ServerData";
+    static constexpr std::string_view TestingFileName = "testingeditorfile";
 
     /// Empty during a test run.
     static inline Ref<REMain> Instance;
@@ -82,6 +83,7 @@ public:
     void AddToWorkspace(std::shared_ptr<RETileData> record);
     /// Does nothing unless the selection is exactly one segment.
     void AddToSegment(std::shared_ptr<RETileData> record);
+    void AddNewTileWithDataToSegment(std::shared_ptr<RETileData> record, RESegmentInstance& segment);
     void RemoveFromWorkspace(RESegmentInstance& segment);
     /// Destroys the view; its record stays.
     void RemoveFromWorkspace(RETileInstance& tile);
@@ -92,6 +94,7 @@ public:
     RESegmentInstance* GetSegmentByName(std::string_view name) const;
     const auto& GetMasterSegmentList() const { return m_MasterSegments; }
     const auto& GetMasterTileList() const { return m_MasterTiles; }
+    void OverwriteTileData(const RETileData& /*source*/, RETileData& /*dest*/) {}
     void SetCameraTarget(Vec3 position) { camera_.HeadFor(position); }
 
     // selection.cpp

@@ -1,5 +1,6 @@
 #include "editor/shell/level_link.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "editor/server/level_server.h"
@@ -80,6 +81,16 @@ void LevelLink::Delete(std::string name, bool isTile) {
                outcome(Status::success);
            },
            [=, this] { StoredNames(isTile).erase(name); }});
+}
+
+void LevelLink::AfterEarlierRequests(std::function<void()> action) {
+    const auto takeTurn = [this, action = std::move(action)](REDataStore::Outcome outcome) {
+        const auto queuedBefore = std::ssize(waiting_);
+        action();
+        std::rotate(waiting_.begin() + 1, waiting_.begin() + queuedBefore, waiting_.end());
+        outcome(Status::success);
+    };
+    Queue({.send = takeTurn});
 }
 
 void LevelLink::Queue(Request request) {

@@ -29,6 +29,9 @@ public:
     /// The editor hears of both through the data store's events, also for a record that was never uploaded.
     void Rename(std::string from, std::string to, bool isTile);
     void Delete(std::string name, bool isTile);
+    /// Runs the action once every request made so far has been answered, which may be at once. Its own requests go
+    /// ahead of those that were made while it waited.
+    void AfterEarlierRequests(std::function<void()> action);
 
 private:
     struct Request {

@@ -7,13 +7,20 @@
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/calendar.h"
+#include "engine/storage/preferences.h"
 #include "menus/message_box.h"
+#include "menus/tutorial_sections.h"
 #include "platform/adverts/advert_manager.h"
+#include "platform/consent/consent_form.h"
 #include "platform/plugin_interface.h"
+#include "progression/record/player_data.h"
 #include "track/world/environment.h"
 
 namespace tandril {
 namespace {
+
+constexpr int kDaysWithoutDailyReward = 365;
 
 /// Keeps the designer's work while the game runs, and watches for the key that leads back. It outlives scene loads
 /// until the next editor takes the work over.
@@ -30,20 +37,35 @@ public:
 // Empty when a test run can start.
 std::string WhyNoTestRun(const EditorWork& work) {
     if (!TestRun::testEnvironment) return "There is no environment to test in.";
-    const enCellTheme theme = TestRun::testEnvironment->theme;
-    const auto* testable = std::ranges::find(kTestableSubThemes, TestRun::testSubTheme, &TestableSubTheme::subTheme);
-    const auto fits = [&](const auto& segment) {
-        return segment->ShouldTest() && !segment->TileList().empty() && segment->CellTheme() == theme &&
-               segment->SegmentLocation() == testable->location;
-    };
-    if (testable != std::end(kTestableSubThemes) && std::ranges::any_of(work.m_MasterSegments, fits)) return {};
+    if (CountSegmentsUnderTest(work) > 0) return {};
     return fmt::format(
         "There is nothing to test. In the Segment Explorer, tick Test on a segment that has tiles, the theme {} and "
         "the type {}.",
-        NameOf(theme), NameOf(TestRun::testSubTheme));
+        NameOf(TestRun::testEnvironment->theme), NameOf(TestRun::testSubTheme));
 }
 
 }  // namespace
+
+int CountSegmentsUnderTest(const EditorWork& work) {
+    const auto* testable = std::ranges::find(kTestableSubThemes, TestRun::testSubTheme, &TestableSubTheme::subTheme);
+    if (!TestRun::testEnvironment || testable == std::end(kTestableSubThemes)) return 0;
+    return static_cast<int>(std::ranges::count_if(work.m_MasterSegments, [&](const auto& segment) {
+        return segment->ShouldTest() && !segment->TileList().empty() &&
+               segment->CellTheme() == TestRun::testEnvironment->theme &&
+               segment->SegmentLocation() == testable->location;
+    }));
+}
+
+void UseTestersSave() {
+    Preferences::Close();
+    // No age is made up and no consent given, so adverts stay as restricted as they can be.
+    for (const char* key : {"HasPlayed", "HasSetAge", "CurrentLevel"}) Preferences::SetInt(key, 1);
+    BVConsentForm::SetPersonalisedAdsStatus(false);
+    Preferences::SetInt("TutorialSection", TutorialSection::kDone);
+    PlayerData::SetCompletedTutorial(true);
+    PlayerData::SetRevived(true);
+    PlayerData::SetNextRewardDeadline(Calendar::Today().AddDays(kDaysWithoutDailyReward).ToString());
+}
 
 void REMain::UseFirstEnvironment() {
     testEnvironment = environments.empty() ? nullptr : environments.front();

@@ -81,8 +81,12 @@ void REMain::AddToWorkspace(std::shared_ptr<RETileData> record) {
 void REMain::AddToSegment(std::shared_ptr<RETileData> record) {
     const auto selection = Selection();
     if (auto* segment = selection.size() == 1 ? dynamic_cast<RESegmentInstance*>(selection.front()) : nullptr) {
-        segment->AddTileToSegment(std::make_unique<RETileInstance>(std::move(record)));
+        AddNewTileWithDataToSegment(std::move(record), *segment);
     }
+}
+
+void REMain::AddNewTileWithDataToSegment(std::shared_ptr<RETileData> record, RESegmentInstance& segment) {
+    segment.AddTileToSegment(std::make_unique<RETileInstance>(std::move(record)));
 }
 
 void REMain::RemoveFromWorkspace(RESegmentInstance& segment) {

@@ -15,11 +15,14 @@ constexpr float kSliver = 10;
 }  // namespace
 
 BaseWindow::BaseWindow(std::string title, Rect rect, float dragWidth)
-    : m_WindowRect(rect),
-      m_WindowName(std::move(title)),
-      m_CloseButtonRect{rect.width - CloseButtonWidth - kCloseButtonMargin, kCloseButtonMargin, CloseButtonWidth,
-                        CloseButtonHeight} {
+    : m_WindowRect(rect), m_WindowName(std::move(title)) {
+    UpdateCloseButtonRect();
     m_DragAreaRect = {0, 0, dragWidth > 0 ? dragWidth : m_CloseButtonRect.x, kDragStripHeight};
+}
+
+void BaseWindow::UpdateCloseButtonRect() {
+    m_CloseButtonRect = {m_WindowRect.width - CloseButtonWidth - kCloseButtonMargin, kCloseButtonMargin,
+                         CloseButtonWidth, CloseButtonHeight};
 }
 
 Rect BaseWindow::Centred(float width, float height) {

@@ -59,6 +59,7 @@ protected:
     Vec2 m_ScrollVector{0};
 
 private:
+    void UpdateCloseButtonRect();
     void Draw(int index);
 
     static inline std::vector<std::unique_ptr<BaseWindow>> m_Windows;

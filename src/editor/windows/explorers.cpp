@@ -32,7 +32,7 @@ void SegmentExplorerWindow::Open() {
     BaseWindow::Open();
 }
 
-void SegmentExplorerWindow::DrawRows() {
+void SegmentExplorerWindow::DrawSegmentExplorerSegmentList() {
     for (const auto& segment : REMain::Instance->GetMasterSegmentList()) {
         const std::string name = segment->_GetHeirarchyName();
         if (!Matches(name)) continue;
@@ -60,7 +60,7 @@ void TileExplorerWindow::Open() {
     BaseWindow::Open();
 }
 
-void TileExplorerWindow::DrawRows() {
+void TileExplorerWindow::DrawTileExplorerTileList() {
     const auto selected = m_SelectedTile.lock();
     for (const auto& tile : REMain::Instance->GetMasterTileList()) {
         if (Matches(tile->Name))

@@ -35,7 +35,8 @@ public:
     void OnRequiresRefresh() override { m_SelectedSegment = nullptr; }
 
 private:
-    void DrawRows() override;
+    void DrawRows() override { DrawSegmentExplorerSegmentList(); }
+    void DrawSegmentExplorerSegmentList();
     void DrawAddButtons() override;
     void DeleteSelected() override;
 
@@ -50,7 +51,8 @@ public:
     void Open() override;
 
 private:
-    void DrawRows() override;
+    void DrawRows() override { DrawTileExplorerTileList(); }
+    void DrawTileExplorerTileList();
     void DrawAddButtons() override;
     void DeleteSelected() override;
 

@@ -1,6 +1,7 @@
 #include "editor/windows/name_dialogs.h"
 
 #include "editor/objects/segment_instance.h"
+#include "editor/server/protocol.h"
 #include "editor/settings.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/level_link.h"
@@ -20,6 +21,7 @@ NameDialog::NameDialog(std::string title, std::string_view confirmText, bool isT
 
 void NameDialog::Open() {
     m_NewName = ProposedName();
+    m_IsConflicting = false;
     BaseWindow::Open();
 }
 
@@ -28,15 +30,23 @@ void NameDialog::RunDuplicateCheck(const std::string& name) {
     m_IsConflicting = IsTile ? editor.GetTileByName(name) != nullptr : editor.GetSegmentByName(name) != nullptr;
 }
 
+std::string_view NameDialog::Objection() const {
+    if (m_NewName.find_first_not_of(' ') == std::string::npos) return "Enter a name.";
+    if (m_NewName.size() > level_protocol::kMaxNameBytes) return "Name too long.";
+    return m_IsConflicting ? "Name already in use." : "";
+}
+
 void NameDialog::_DrawWindow() {
     const std::string before = m_NewName;
     gui::TextField("Name", m_NewName);
     if (m_NewName != before) RunDuplicateCheck(m_NewName);
     gui::Space(20);
-    m_IsConflicting ? REUtility::Label("Name already in use.") : gui::Space(21);
+    gui::SetColor(Color::kYellow);
+    REUtility::Label(Objection());
+    gui::SetColor(Color::kWhite);
     if (!gui::Button(confirmText_)) return;
     RunDuplicateCheck(m_NewName);
-    if (m_IsConflicting) return;
+    if (!Objection().empty()) return;
     Confirm(m_NewName);
     _Close();
 }

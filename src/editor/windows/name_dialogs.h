@@ -6,7 +6,8 @@ namespace tandril {
 
 class RESegmentInstance;
 
-/// What the three dialogs that ask for a name share. They refuse one that a record of the same kind already has.
+/// What the three dialogs that ask for a name share. They refuse one that is blank, too long for the level server,
+/// or taken by a record of the same kind.
 class NameDialog : public BaseWindow {
 public:
     void Open() final;
@@ -22,6 +23,8 @@ protected:
 private:
     void _DrawWindow() final;
     void RunDuplicateCheck(const std::string& name);
+    /// Empty when the typed name will do.
+    std::string_view Objection() const;
 
     std::string_view confirmText_;
     std::string m_NewName;

@@ -43,7 +43,9 @@ void TestSettingsWindow::_DrawWindow() {
     std::vector<std::string_view> names;
     for (const TestableSubTheme& testable : kTestableSubThemes) names.push_back(NameOf(testable.subTheme));
     REMain::testSubTheme = kTestableSubThemes[m_TypeDropDown.Row("Type:", names)].subTheme;
-    gui::Space(16);
+    gui::Space(8);
+    REUtility::Label(fmt::format("Segments ticked for this test: {}", CountSegmentsUnderTest(*REMain::Instance)));
+    gui::Space(8);
     if (!gui::Button("Test")) return;
     REMain::Defer([] { REMain::Instance->StartTest(); });
     _Close();
