@@ -7,6 +7,7 @@
 #include "content/characters/portrait.h"
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
+#include "content/obstacles/clear_view.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
@@ -45,7 +46,8 @@ SceneObject& AddLaserBeams(SceneObject& root) {
 }
 
 void BuildPlayable(SceneObject& root, const Look& look) {
-    static const MaterialPtr kGhostly = Material::Create(Shader::LitTransparent, Rgb(0x8fd8ff, 0.42f));
+    // Brighter than white, so that even a dark outfit turns pale.
+static const MaterialPtr kGhostly = Material::Create(Shader::LitTransparent, {1.1f, 2.2f, 4, 0.6f});
     SceneObject& rig = root.AddChild("Rig");
     BuildFigure(rig, look);
     AddClips(root, HeroClips());
@@ -66,7 +68,8 @@ TemplatePtr MakeEnemy(const Look& look, float scale) {
         constexpr float kRigHeight = 0.1886142f;
         SceneObject& figure = root.AddChild("Figure");
         figure.SetLocalPosition({0, kSunk - kRigHeight, 0});
-        SceneObject& rig = figure.AddChild("Rig");
+        figure.Add<ShrinkWhenMissed>();
+SceneObject& rig = figure.AddChild("Rig");
         rig.SetLocalPosition({0, kRigHeight, 0});
         rig.SetLocalScale(scale);
         BuildFigure(rig, look);

@@ -31,8 +31,12 @@ struct Recipe {
 constexpr Color kGold = Rgb(0xffd23c);
 constexpr Color kDust = Rgb(0xfff4e0, 0.8f);
 constexpr Color kSpark = Rgb(0x9fe8ff);
+// The camera follows the hero through whatever it leaves behind, so smoke thins out from about the hero's distance on.
+constexpr float kSmokeClearance = 6.4f;
+// Enough to put a glow behind the hero, which then keeps its own colours.
+constexpr Vec3 kBeyondHero{0, 0.1f, 0.6f};
 
-Layer Flash(Color color, float size) {
+Layer Flash(Color color, float size, Vec3 offset = kBeyondHero) {
     return {{.look = Glow,
              .additive = true,
              .burst = 1,
@@ -40,8 +44,7 @@ Layer Flash(Color color, float size) {
              .life = 0.18f,
              .size = size,
              .endSize = 1.5f,
-             .color = color,
-             .fadeOut = 0.8f}};
+             .color = color, .fadeOut = 0.8f}, offset};
 }
 
 Layer Shockwave(Color color, float size) {
@@ -51,8 +54,7 @@ Layer Shockwave(Color color, float size) {
              .life = 0.3f,
              .size = size / 5,
              .endSize = 5,
-             .color = color,
-             .fadeOut = 0.7f}};
+             .color = color, .fadeOut = 0.7f, .nearFade = kSmokeClearance}};
 }
 
 Layer Stars(int count, float speed, float size, float life, std::vector<Color> palette = {kGold, Color::kWhite}) {
@@ -81,8 +83,7 @@ Layer Puffs(int count, float speed, float size, float life, Color color = kDust)
              .size = {size * 0.6f, size},
              .endSize = 1.6f,
              .spin = {-60, 60},
-             .color = color,
-             .fadeOut = 0.6f}};
+             .color = color, .fadeOut = 0.6f, .nearFade = kSmokeClearance}};
 }
 
 Layer GroundRing(int count, float size, Color color) {
@@ -118,26 +119,18 @@ Layer Debris(int count, Vec3 direction, float speed) {
 }
 
 std::vector<Layer> Explosion(float size) {
-    Layer fire = Puffs(9, 5 * size, 1.2f * size, 0.45f, Rgb(0xffe45c));
+    Layer fire = Puffs(11, 6.5f * size, 0.8f * size, 0.36f);
+ fire.particles.color = Color::kWhite; fire.particles.palette = {Rgb(0xfffbd0), Rgb(0xffe23c), Rgb(0xffa424)};
     fire.particles.endTint = Rgb(0xff4a1f);
-    fire.offset = {0, 0.4f, -0.2f};
-    return {Debris(14, {0, 0.6f, 1}, 22 * size), fire, Flash(Rgb(0xffb84d), 3 * size),
+    fire.offset = {0, 0.6f, 0.5f};
+    return {Debris(14, {0, 0.6f, 1}, 22 * size), fire, Flash(Rgb(0xffb84d), 2.2f * size, {0, 1, 0.6f}),
             Shockwave(Color::kWhite, 4 * size)};
 }
 
 Layer Wind(float rate, Color color) {
     return {{.look = Streak,
              .rate = rate,
-             .box = {2.4f, 1.5f, 2},
-             .direction = kBack,
-             .spread = 0,
-             .speed = {34, 46},
-             .life = 0.28f,
-             .size = {0.035f, 0.06f},
-             .stretch = 34,
-             .color = color,
-             .fadeIn = 0.25f},
-            {0, 1.6f, 7}};
+             .box = {2.6f, 1.8f, 2}, .direction = kBack, .spread = 0, .speed = {26, 34}, .life = 0.3f, .size = {0.06f, 0.1f}, .stretch = 36, .color = color, .fadeIn = 0.2f, .fadeOut = 0.2f}, {0, 1.9f, 4}};
 }
 
 Recipe RecipeOf(Effect effect) {
@@ -157,22 +150,18 @@ Recipe RecipeOf(Effect effect) {
                        .size = {0.25f, 0.42f},
                        .endSize = 0.3f,
                        .palette = {kGold, Rgb(0xfff6c8)}}},
-                     Flash(kGold.WithAlpha(0.7f), 1.2f)}};
+                     Flash(kGold.WithAlpha(0.45f), 1)}};
         case Effect::PowerupPickup:
             return {"Power-up pickup",
                     ShownOnce,
-                    {Stars(16, 6, 0.4f, 0.6f, {kGold, Rgb(0xff6fb5), kSpark}), Flash(Color::kWhite, 2),
+                    {Stars(16, 6, 0.4f, 0.6f, {kGold, Rgb(0xff6fb5), kSpark}), Flash(Color::kWhite, 1.4f),
                      Shockwave(kGold, 3)}};
         case Effect::Crash: {
             Layer dizzy{{.look = Star,
                          .rate = 9,
                          .duration = 1.3f,
-                         .radius = 0.35f,
-                         .flat = true,
-                         .speed = 0.35f,
-                         .gravity = {0, 0.7f, 0},
-                         .life = 0.7f,
-                         .size = 0.24f,
+                         .radius = 0.6f, .flat = true, .speed = 0.25f,
+                         .gravity = {0, 2.4f, 0}, .life = 0.7f, .size = 0.3f,
                          .spin = {200, 320},
                          .color = kGold,
                          .fadeIn = 0.2f}};
@@ -200,17 +189,17 @@ Recipe RecipeOf(Effect effect) {
             return {
                 "Enemy poof",
                 ShownOnce,
-                {Puffs(9, 6, 0.8f, 0.45f, Rgb(0xe9dcff, 0.9f)), Stars(6, 8, 0.4f, 0.4f), Shockwave(Color::kWhite, 3)}};
+                {Puffs(9, 6, 0.6f, 0.4f, Rgb(0xf4ecff, 0.9f)), Stars(9, 8, 0.45f, 0.4f), Shockwave(Color::kWhite, 3)}};
         case Effect::EnemyStarburst:
             return {"Enemy starburst",
                     ShownOnce,
                     {Stars(14, 9, 0.5f, 0.5f, {kGold, Rgb(0xff7a2e)}), Flash(kGold, 2.4f), Shockwave(kGold, 3)}};
         case Effect::TunnelBurst: {
             Layer rubble = Debris(36, kForward, 12);
-            rubble.particles.box = {2, 1.2f, 0};
+            rubble.particles.box = {2, 1.2f, 0}; rubble.particles.size = {0.25f, 0.6f};
             return {"Tunnel burst",
                     ShownOnce,
-                    {rubble, Puffs(8, 9, 1.3f, 0.45f), Flash(Color::kWhite, 5), Shockwave(kSpark, 7)}};
+                    {rubble, Puffs(8, 14, 1, 0.3f, kDust.WithAlpha(0.6f)), Flash(Color::kWhite, 3.5f), Shockwave(kSpark, 7)}};
         }
         case Effect::TunnelTarget:
             return {"Tunnel target",
@@ -223,8 +212,7 @@ Recipe RecipeOf(Effect effect) {
                        .size = 5,
                        .endSize = 0.1f,
                        .color = kSpark,
-                       .fadeIn = 0.4f,
-                       .fadeOut = 0.1f}}}};
+                       .fadeIn = 0.4f, .fadeOut = 0.1f, .nearFade = 2 * kSmokeClearance}}}};
 
         case Effect::PowerupGlow:
             return {"Power-up glow",
@@ -236,8 +224,7 @@ Recipe RecipeOf(Effect effect) {
                        .spread = 20,
                        .speed = {1, 2},
                        .life = 0.45f,
-                       .size = {0.12f, 0.22f},
-                       .fadeIn = 0.2f}},
+                       .size = {0.2f, 0.32f}, .fadeIn = 0.2f}},
                      {{.look = Ring,
                        .rate = 3,
                        .speed = 0,
@@ -251,14 +238,11 @@ Recipe RecipeOf(Effect effect) {
             return {"Grind sparks",
                     WhileShown,
                     {{{.look = Streak,
-                       .rate = 80,
-                       .direction = {0, 0.55f, -1},
-                       .spread = 48,
+                       .rate = 110, .direction = {0, 1, -0.8f}, .spread = 60,
                        .speed = {3, 6.5f},
                        .gravity = {0, -12, 0},
                        .life = {0.15f, 0.32f},
-                       .size = 0.05f,
-                       .stretch = 5,
+                       .size = 0.085f, .stretch = 4,
                        .palette = {kGold, Rgb(0xff8a1f), Color::kWhite}}},
                      {{.look = Glow,
                        .additive = true,
@@ -312,8 +296,8 @@ Recipe RecipeOf(Effect effect) {
         case Effect::BoostStreaks:
             return {"Boost streaks", WhileShown, {{{.rate = 0}}, Wind(70, Rgb(0xffffff, 0.75f))}};
 
-        case Effect::Smoke: return {"Smoke", Played, {Puffs(7, 7, 0.7f, 0.45f, kDust.WithAlpha(0.45f))}};
-        case Effect::FeetCloud: return {"Feet cloud", Played, {GroundRing(12, 0.5f, Rgb(0xb08a5a, 0.9f))}};
+        case Effect::Smoke: return {"Smoke", Played, {Puffs(7, 9, 0.6f, 0.3f, kDust.WithAlpha(0.4f))}};
+        case Effect::FeetCloud: return {"Feet cloud", Played, {GroundRing(12, 0.5f, Rgb(0xf0cf9a, 0.85f))}};
         case Effect::LandingDust: return {"Landing dust", Played, {GroundRing(9, 0.28f, kDust)}};
         case Effect::SpeedLines: return {"Speed lines", Played, {{{.rate = 0}}, Wind(110, Rgb(0xc8fff0, 0.85f))}};
         case Effect::RivalCloud:
@@ -338,23 +322,28 @@ void BuildEffect(SceneObject& root, const Recipe& recipe) {
     root.SetActive(recipe.trigger == Trigger::Played);
 }
 
+constexpr float kShieldRadius = 0.8f;
+
+// Only the half that faces the camera, clear in the middle and bright at the rim, so that the hero shows through it.
+void SculptBubble(const Model& m) {
+    constexpr Paint kBlue = content::Glow(0x4fd8ff);
+    constexpr float kClearFrom = 0.8f * kShieldRadius;
+    // The run controller turns the shield to face backward, and the camera looks down on it.
+    const Model facing = m.Pitch(66).Smooth();
+    facing.Gradient(Alpha(kBlue, 0.06f), 0, kClearFrom).Dome(kZero, Vec3(kShieldRadius), Alpha(kBlue, 0.85f), 24);
+    facing.Torus(kZero, kShieldRadius, 0.016f, content::Glow(Alpha(0xe8fbff, 0.9f)), 24, 3);
+}
+
+void SculptOrbiters(const Model& m) {
+    for (const Model& arm : m.Roll(20).Ring(3)) arm.Smooth().Sphere({0, 0, kShieldRadius}, 0.05f, content::Glow(0xe8fbff), 6);
+}
+
 void BuildShield(SceneObject& root) {
-    static constexpr Paint kBlue = 0x4fd2ff;
-    static constexpr float kRadius = 0.78f;
-    SceneObject& bubble =
-        AddModel(root, "Bubble",
-                 CachedMesh("effects/shield",
-                            [](const Model& m) {
-                                m.Smooth()
-                                    .Gradient(content::Glow(Alpha(kBlue, 0.5f)), 0.1f, -kRadius)
-                                    .Sphere(kZero, kRadius, content::Glow(Alpha(kBlue, 0.2f)), 16);
-                                for (const Model& hoop : m.Ring(2))
-                                    hoop.Roll(32).Smooth().Torus(kZero, kRadius, 0.018f,
-                                                                 content::Glow(Alpha(0xe8fbff, 0.9f)), 20, 4);
-                            }),
-                 GlassMaterial());
-    bubble.SetLocalPosition({0, 0.1f, 0});
-    auto& spin = bubble.Add<Rotate>();
+    constexpr Vec3 kCentre{0, 0.18f, 0};
+    AddModel(root, "Bubble", CachedMesh("effects/shield", SculptBubble), GlassMaterial()).SetLocalPosition(kCentre);
+    SceneObject& orbiters = AddModel(root, "Orbiters", CachedMesh("effects/shield_orbiters", SculptOrbiters));
+    orbiters.SetLocalPosition(kCentre);
+    auto& spin = orbiters.Add<Rotate>();
     spin.rotationSpeed = 220;
     spin.flipRotation = true;
 }

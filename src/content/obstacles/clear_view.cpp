@@ -1,10 +1,24 @@
 #include "content/obstacles/clear_view.h"
 
 #include "content/kit/kit.h"
+#include "player/enemies/enemy.h"
 #include "track/world/coin_manager.h"
 #include "track/world/game_data.h"
 
 namespace tandril::content {
+namespace {
+
+float ScaleOnceMissed(float z) {
+    constexpr float kOutOfReach = 1.0f;
+    constexpr float kGone = 3.0f;
+    return 1 - 0.99f * InverseLerp(kOutOfReach, kGone, GameData::PlayerPosition.z - z);
+}
+
+void Resize(SceneObject& object, float scale) {
+    if (object.LocalScale().x != scale) object.SetLocalScale(scale);
+}
+
+}  // namespace
 
 bool SeeThroughWhenPassed::Suits(const Footprint& footprint) {
     const bool isHighRail =
@@ -30,14 +44,15 @@ void SeeThroughWhenPassed::OnLateFrame() {
     }
 }
 
+void ShrinkWhenMissed::OnLateFrame() {
+    if (GameData::GameState != GameState::Playing) return;
+    // A beaten enemy's root stays behind while its clip throws the figure ahead.
+    const bool isBeaten = Object().Parent()->Get<Enemy>()->isDying;
+    Resize(Object(), isBeaten ? 1 : ScaleOnceMissed(Object().Position().z));
+}
+
 void ShrinkMissedCoins::OnLateFrame() {
-    constexpr float kOutOfReach = 1.0f;
-    constexpr float kGone = 3.0f;
-    for (Coin* coin : GameCoinManager::m_Instance->Coins) {
-        const float behind = GameData::PlayerPosition.z - coin->Position.z;
-        const float scale = 1 - 0.99f * InverseLerp(kOutOfReach, kGone, behind);
-        if (coin->Object().LocalScale().x != scale) coin->Object().SetLocalScale(scale);
-    }
+    for (Coin* coin : GameCoinManager::m_Instance->Coins) Resize(coin->Object(), ScaleOnceMissed(coin->Position.z));
 }
 
 }  // namespace tandril::content

@@ -22,6 +22,12 @@ private:
     bool isGlass_ = false;
 };
 
+// Shrinks away an enemy that the hero has run past. It sits on the figure, beneath the enemy's root.
+class ShrinkWhenMissed : public Component {
+public:
+    void OnLateFrame() override;
+};
+
 // Shrinks away the coins that the hero has missed. It sits beside the coin pool.
 class ShrinkMissedCoins : public Component {
 public:

@@ -39,7 +39,7 @@ void Longhorns(const Model& m) {
 
 void Bale(const Model& m, Vec3 size) {
     m.Block({}, size, kHay, 0.09f);
-    m.MirrorX().Block({size.x / 4, 0, 0}, {0.06f, size.y + 0.015f, size.z + 0.03f}, kRed);
+    m.MirrorX().Block({size.x / 4, 0, 0}, {0.17f, size.y + 0.015f, size.z + 0.03f}, kOak);
 }
 
 void PowderKeg(const Model& m, float radius, float height) {

@@ -183,14 +183,14 @@ MenuMain2& BuildMainMenu(SceneObject& parent, TopBarManager& topBar, MenuShop& s
 SceneObject& BuildStartPortal(SceneObject& parent, MenuMain2& mainMenu) {
     SceneObject& portal = AddGroup(parent, "portal", At(0, 60).Size(100));
     portal.SetActive(false);
-    AddImage(portal, "Glow", Art::Glow, At(0, 0).Size(1100), Palette::Purple);
-    Animate(AddIcon(portal, "Whirl", Icon::Portal, At(0, 0).Size(560)), Motion::Spin);
-    mainMenu.portalHead = AddIcon(portal, "portalHead", CharacterPortrait(0), At(0, 0).Size(250));
+    AddImage(portal, "Glow", Art::Glow, At(0, 0).Size(2600), Palette::Purple);
+    Animate(AddIcon(portal, "Whirl", Icon::Portal, At(0, 0).Size(760)), Motion::Spin);
+    mainMenu.portalHead = AddIcon(portal, "portalHead", CharacterPortrait(0), At(0, 0).Size(320));
     for (int id = 0; id < kCharacterCount; ++id) mainMenu.characterHeads.push_back(CharacterPortrait(id));
 
-    // It opens over most of the screen, holds for a moment and is gone before the first obstacle comes.
-    AddPieceClip(portal, "Close", 0.9f, WrapMode::ClampForever, [](float t) {
-        const float opening = 1 - Clamp01(t / 0.3f), closing = InverseLerp(0.55f, 1, t);
+    // It covers the camera's swing, during which the hero is out of the picture, and is gone before the first obstacle.
+    AddPieceClip(portal, "Close", 1.15f, WrapMode::ClampForever, [](float t) {
+        const float opening = 1 - Clamp01(t / 0.3f), closing = InverseLerp(0.68f, 1, t);
         return JointPose{.rotation = Euler(0, 0, -200 * closing * closing),
                          .scale = Vec3((1 + 1.6f * opening * opening) * (1 - closing * closing))};
     });

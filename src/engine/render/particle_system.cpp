@@ -147,6 +147,11 @@ void ParticleSystem::Submit(DrawList& list) {
 
         Color color = particle.color * Lerp(Color::kWhite, settings_.endTint, progress);
         color.a *= Opacity(settings_, progress);
+        if (settings_.nearFade > 0) {
+            const float depth = glm::dot(anchor + at - view.eye, view.forward);
+            color.a *= InverseLerp(settings_.nearFade / 2, settings_.nearFade, depth);
+        }
+        if (color.a <= 0) continue;
         list.AddQuad({at - right + up, at + right + up, at + right - up, at - right - up}, cell, color,
                      settings_.additive);
     }

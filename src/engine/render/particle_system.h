@@ -53,6 +53,8 @@ struct ParticleSettings {
     Color endTint{1, 1, 1, 1};        // multiplies the colour by the end of life
     float fadeIn = 0;                 // fractions of life
     float fadeOut = 0.5f;
+    /// Nearer the camera than this, particles thin out; at half of it they are gone.
+    float nearFade = 0;
 };
 
 /// Emits and draws camera-facing particles from its object. It has a random stream of its own, so effects never change

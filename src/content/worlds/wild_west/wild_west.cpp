@@ -25,7 +25,7 @@ void Tufts(const Stretch& s, float nearX, float farX) {
 }
 
 void TownGround(const Stretch& s) {
-    Trails(s, 0xa8846c, 0xe4b47c);
+    Trails(s, 0xc8a888, 0xf4d49c);
     Land(s, kRoadEdge, 0, 0xe4b47c, kDust);
 }
 
@@ -53,7 +53,7 @@ void TownOverhead(const Stretch& s) {
 }
 
 void CanyonGround(const Stretch& s) {
-    Trails(s, 0x9c6c5c, 0xe09c68);
+    Trails(s, 0xb8988c, 0xf0c088);
     Land(s, kRoadEdge, 0, 0xe09c68, 0xd88850);
     Railway(s, 4, 1.2f);
     Railway(s.With(s.m.Scaled({-1, 1, 1})), 4, 1.2f);
@@ -81,7 +81,7 @@ void CanyonSide(const Stretch& s) {
 }
 
 void RanchGround(const Stretch& s) {
-    Trails(s, 0xac906c, 0xb4b458);
+    Trails(s, 0xc8ac84, 0xb4b458);
     Land(s, kRoadEdge, 0, 0xb4b458, 0xccb45c);
 }
 
@@ -112,7 +112,7 @@ void RanchSide(const Stretch& s) {
 }
 
 void MineGround(const Stretch& s) {
-    Planks(s, 0x8c6848);
+    Planks(s, 0xa08468);
     s.BothSides().Band(kRoadEdge, kTunnelEdge + 0.6f, 0, 0x7c5840, 0x4c3430);
     Railway(s, 3.15f, 0.6f);
     Railway(s.With(s.m.Scaled({-1, 1, 1})), 3.15f, 0.6f);
