@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "player/runner.h"
 #include "support/preview.h"
+#include "track/world/game_constants.h"
 
 namespace tandril::content {
 namespace {
@@ -31,6 +32,12 @@ bool IsInTheWay(Vec3 point) {
     return std::abs(point.x) < 2.1f && point.y > 0.019f && point.y < 7.1f;
 }
 
+/// Two roads in one place flicker.
+bool IsOnANeighboursRoad(const Vertex& vertex) {
+    const Vec3 distance = glm::abs(vertex.position);
+    return distance.x < 2.1f && distance.y < 0.1f && distance.z > kTileLength / 2 + 0.1f;
+}
+
 std::optional<Vec3> FirstIntrusion(const Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.Indices().size(); ++i) {
         const Vec3 corner = mesh.Vertices()[mesh.Indices()[i]].position;
@@ -50,6 +57,7 @@ TEST_P(WorldTest, EveryTileHasGroundLeavesTheWayClearAndKeepsToItsBudget) {
         SceneObject& tile = Instantiate(source);
         const Mesh& mesh = *tile.Get<MeshRenderer>()->mesh;
         EXPECT_LT(mesh.TriangleCount(), 7000);
+        EXPECT_FALSE(std::ranges::any_of(mesh.Vertices(), IsOnANeighboursRoad));
         if (const auto at = FirstIntrusion(mesh))
             ADD_FAILURE() << "scenery at " << at->x << ", " << at->y << ", " << at->z;
         for (Vec3 above : {Vec3(-1.5f, 1, -kTileLength / 2), Vec3(1.5f, 1, kTileLength / 2)}) {
@@ -78,7 +86,8 @@ TEST_P(WorldTest, NoSkyShowsThroughTheRoadAndTheEndOfTheTrackIsNeverSeen) {
         Instantiate(set->StraightTile1, {0, 0, kTileLength}, kNoRotation, &track);
 
         sky.SetMaterial(Material::CreateSky(air));
-        for (float heroZ : {-kTileLength / 2, kTileLength / 2 - 3}) {
+        // The nearest to the start of a track that a hero ever stands, and just short of a seam.
+        for (float heroZ : {GameConstants::StartPosZ, kTileLength / 2 - 3}) {
             const TexturePtr frame = preview.Shoot({0, 2.65f, heroZ - 6}, {0, 1.65f, heroZ});
             const auto lowerHalf = frame->Pixels().subspan(frame->Pixels().size() / 2);
             EXPECT_EQ(std::ranges::count(lowerHalf, Color32::From(Color::kMagenta)), 0) << "hero at " << heroZ;

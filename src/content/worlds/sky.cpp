@@ -10,7 +10,7 @@ namespace {
 
 /// The track may end 60 units ahead of the hero. The camera is 4 behind that, but it looks down, which brings the tops
 /// of tall things nearer in depth.
-constexpr float kFogStart = 27;
+constexpr float kFogStart = 32;
 constexpr float kFogEnd = 59;
 
 /// At this distance a unit is a degree.

@@ -18,15 +18,13 @@ using Area = enCellSubTheme;
 constexpr float kHalfTile = kTileLength / 2;
 /// Straight tiles take these in turn, whatever their cell type, so that no two neighbours look alike.
 constexpr int kStraightVariants = 5;
-/// A revived hero may stand at the very start of the first tile, with the camera behind it.
-constexpr float kReviveApron = 10;
 /// The camera glides in from the hub across the right side of the home tile, up to here.
 constexpr float kHomeOpenUntil = 14;
 /// How far the camera travels while the fog turns from daylight to gloom, or back.
 constexpr float kDuskLength = 14;
 constexpr float kDarknessDistance = 52;
 
-enum class TileKind { Straight, Start, Home, Revive, Transition, TunnelExit };
+enum class TileKind { Straight, Start, Home, Transition, TunnelExit };
 
 struct TilePlan {
     enCellTheme theme;
@@ -114,7 +112,6 @@ MeshPtr Sculpt(const TilePlan& plan, int variant) {
             theme.gate(Shaded(s.m).At(0, 0, 8));
             break;
         case TileKind::Home: DressHome(dresser, s.With(whole)); break;
-        case TileKind::Revive: Dress(dresser, {s.m, dice, s.from - kReviveApron, s.to, variant}); break;
         case TileKind::Transition: DressTransition(theme, plan, s); break;
         case TileKind::TunnelExit:
             Dress(dresser, s);
@@ -169,7 +166,7 @@ private:
     }
 
     float Gloom(float cameraZ) const {
-        const float start = -kHalfTile - (plan_.kind == TileKind::Revive ? kReviveApron : 0);
+        const float start = -kHalfTile;
         // The margin covers the rounding between one tile's end and the next one's start.
         if (cameraZ < start - 0.1f || cameraZ > kHalfTile + 0.1f) return 0;
         if (plan_.kind == TileKind::Transition) return InverseLerp(-kDuskLength, 0, cameraZ);
@@ -205,7 +202,7 @@ std::shared_ptr<TandrilRunSubTheme> TileSet(enCellTheme theme, Area area, std::v
     set->StraightTile2 = Tile(straight, "B");
     set->StraightTile3 = Tile(straight, "C");
     set->StraightTile4 = Tile(straight, "D");
-    set->ResurectTile = Tile({theme, TileKind::Revive, area}, "Resurect");
+    set->ResurectTile = Tile(straight, "Resurect");
     set->StartTile = Tile(area == Area::InnerCity ? TilePlan{theme, TileKind::Start, area} : straight, "Start");
     if (area == Area::InnerCity) set->HomeTile = Tile({theme, TileKind::Home, area}, "Home");
 
