@@ -35,7 +35,7 @@ bool RECoinSetInstance::_DrawInspectorWindow() {
         Data->SetYOffset(m_YOffsetArea.OnDraw());
         Data->SetZOffset(m_ZOffsetArea.OnDraw());
         DrawCoinNumOffset();
-        DrawRemoveButton("Remove Coin");
+        DrawButtonWidgets("Remove Coin");
     });
 }
 
@@ -68,10 +68,10 @@ bool RECoinCurveInstance::_DrawInspectorWindow() {
         Data->SetMinCoins(m_MinCoin.OnDrawWhole(1, kMostCoins));
         Data->SetMaxCoins(m_MaxCoin.OnDrawWhole(1, kMostCoins));
         gui::Space(8);
-        Data->SetJumpType(m_JumpTypeDropdown.Row<CoinCurveGenerator::JumpType>("Type Of Jump:"));
+        DrawJumpType();
         gui::Space(8);
         Data->SetFromCenter(gui::Toggle(Data->FromCenter(), "From Center"));
-        DrawRemoveButton("Remove Coin");
+        DrawButtonWidgets("Remove Coin");
     });
 }
 
@@ -80,6 +80,10 @@ void RECoinCurveInstance::DrawPreviewSpeed() {
     if (speed == Data->CurrentSpeed()) return;
     Data->SetCurrentSpeed(Clamp(speed, 0.0f, kTopPreviewSpeed));
     _UpdateGUIWidgets();
+}
+
+void RECoinCurveInstance::DrawJumpType() {
+    Data->SetJumpType(m_JumpTypeDropdown.Row<CoinCurveGenerator::JumpType>("Type Of Jump:"));
 }
 
 RECoinInstance::RECoinInstance(RETileInstance& parent, std::shared_ptr<RECoinData> data)
@@ -91,7 +95,7 @@ RECoinInstance::RECoinInstance(RETileInstance& parent, std::shared_ptr<RECoinDat
 bool RECoinInstance::_DrawInspectorWindow() {
     return DrawInspector("Coin Inspector", [this] {
         DrawPositionWidget(true);
-        DrawRemoveButton("Remove Coin from Tile");
+        DrawButtonWidgets("Remove Coin from Tile");
     });
 }
 

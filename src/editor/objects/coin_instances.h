@@ -74,6 +74,7 @@ public:
 
 private:
     void DrawPreviewSpeed();
+    void DrawJumpType();
 
     REGUIFloatWidget m_CurrentSpeed{"Current Speed"}, m_MinCoin{"Min Coins"}, m_MaxCoin{"Max Coins"};
     GUIPopup m_JumpTypeDropdown;

@@ -76,11 +76,10 @@ void REObstacleInstance::_UpdateGUIWidgets() {
 
 bool REObstacleInstance::_DrawInspectorWindow() {
     return DrawInspector("Obstacle Inspector", [this] {
-        using Definition = HLObstacleDefinition;
-        Data->SetObsType(m_TypeDropDown.Row<HLObstacleType>("Type:"));
-        Data->SetHitSound(m_HitSoundDropDown.Row<Definition::HitSound>("Hit Sound:"));
-        Data->SetIdleSound(m_IdleSoundDropDown.Row<Definition::IdleSound>("Idle Sound:"));
-        Data->SetAnimationOverride(m_AnimationOverrideDropDown.Row<Definition::AnimationType>("Animation Override:"));
+        DrawTypeDropdownWidget();
+        DrawHitSoundDropdownWidget();
+        DrawIdleSoundDropdownWidget();
+        DrawAnimationOverrideDropDownWidget();
         Data->SetActivationDistance(m_ActivationDistanceWidget.OnDraw());
         Data->SetRotationActivationDistance(m_RotationActivationDistanceWidget.OnDraw());
         Data->SetSpeed(m_SpeedWidget.OnDraw());
@@ -94,6 +93,23 @@ bool REObstacleInstance::_DrawInspectorWindow() {
         gui::Space(8);
         DrawButtonWidgets();
     });
+}
+
+void REObstacleInstance::DrawTypeDropdownWidget() {
+    Data->SetObsType(m_TypeDropDown.Row<HLObstacleType>("Type:"));
+}
+
+void REObstacleInstance::DrawHitSoundDropdownWidget() {
+    Data->SetHitSound(m_HitSoundDropDown.Row<HLObstacleDefinition::HitSound>("Hit Sound:"));
+}
+
+void REObstacleInstance::DrawIdleSoundDropdownWidget() {
+    Data->SetIdleSound(m_IdleSoundDropDown.Row<HLObstacleDefinition::IdleSound>("Idle Sound:"));
+}
+
+void REObstacleInstance::DrawAnimationOverrideDropDownWidget() {
+    Data->SetAnimationOverride(
+        m_AnimationOverrideDropDown.Row<HLObstacleDefinition::AnimationType>("Animation Override:"));
 }
 
 void REObstacleInstance::DrawButtonWidgets() {
@@ -123,14 +139,16 @@ void REObstacleInstance::SetMeshFromType(HLObstacleType type) {
     ObstacleMesh = REUtility::InstantiateSelectableModel(ModelOf(type), *this);
     REUtility::CalculateColliderBounds(*ObstacleMesh, m_BoundsMin, m_BoundsMax);
     _PolyCount = REUtility::CalculateObjectTriangleCount(*ObstacleMesh);
-    ParentObjectToTile(*ObstacleMesh);
+    ParentObjectToTile(ObstacleMesh, &TileParent);
     ObstacleMesh->SetLocalPosition(Data->StartPosition());
     ObstacleMesh->SetLocalEulerAngles(Data->StartRotation());
 }
 
-void REObstacleInstance::ParentObjectToTile(SceneObject& object) const {
-    if (!TileParent.TileMesh) return Log::Info("ParentObjectToTile: tile.TileMesh null");
-    object.SetParent(TileParent.GetCurrentTransform(), Keep::LocalPose);
+void REObstacleInstance::ParentObjectToTile(SceneObject* object, const RETileInstance* tile) {
+    if (!object) return Log::Info("ParentObjectToTile: SceneObject/Transform null");
+    if (!tile) return Log::Info("ParentObjectToTile: tile null");
+    if (!tile->TileMesh) return Log::Info("ParentObjectToTile: tile.TileMesh null");
+    object->SetParent(tile->GetCurrentTransform(), Keep::LocalPose);
 }
 
 void REObstacleInstance::_AddToScene(SceneObject* /*parent*/, Vec3 /*position*/) {
@@ -193,7 +211,7 @@ void REObstacleInstance::UpdateEndModel() {
     if (!ObstacleEndMesh) {
         ObstacleEndMesh = REUtility::InstantiateModel(ModelOf(Data->ObsType()));
         ObstacleEndMesh->SetLayerOfTree(kIgnoreRaycastLayer);
-        ParentObjectToTile(*ObstacleEndMesh);
+        ParentObjectToTile(ObstacleEndMesh, &TileParent);
     }
     ObstacleEndMesh->SetLocalPosition(Data->EndPosition());
     ObstacleEndMesh->SetLocalEulerAngles(Data->EndRotation());

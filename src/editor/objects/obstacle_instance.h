@@ -58,9 +58,13 @@ private:
     TemplatePtr ModelOf(HLObstacleType type) const;
     bool HasPath() const { return !NearlyEqual(Data->StartPosition(), Data->EndPosition()); }
     void SetMeshFromType(HLObstacleType type);
-    void ParentObjectToTile(SceneObject& object) const;
+    static void ParentObjectToTile(SceneObject* object, const RETileInstance* tile);
     void UpdateEndModel();
     void DrawBounds() const;
+    void DrawTypeDropdownWidget();
+    void DrawHitSoundDropdownWidget();
+    void DrawIdleSoundDropdownWidget();
+    void DrawAnimationOverrideDropDownWidget();
     void DrawButtonWidgets();
     /// The handler's name goes to the log, unless it is empty.
     void OnChanged(std::string_view handler = {});

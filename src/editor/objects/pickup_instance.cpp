@@ -74,9 +74,9 @@ void REPickupInstance::DrawPositionWidget(bool labelled) {
     m_PositionWidget.OnDraw();
 }
 
-void REPickupInstance::DrawRemoveButton(std::string_view text) {
+void REPickupInstance::DrawButtonWidgets(std::string_view removeText) {
     gui::Space(8);
-    if (gui::Button(text) || REUtility::ShortcutDown(Key::Delete)) Parent.RemoveChild(this);
+    if (gui::Button(removeText) || REUtility::ShortcutDown(Key::Delete)) Parent.RemoveChild(this);
 }
 
 }  // namespace tandril

@@ -40,7 +40,7 @@ protected:
     std::string PositionText() const;
     void OnRecordChanged();
     void DrawPositionWidget(bool labelled);
-    void DrawRemoveButton(std::string_view text);
+    void DrawButtonWidgets(std::string_view removeText);
 
     REBaseInstance& Parent;
 

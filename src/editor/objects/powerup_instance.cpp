@@ -32,16 +32,25 @@ void REPowerupInstance::_UpdateGUIWidgets() {
 
 bool REPowerupInstance::_DrawInspectorWindow() {
     return DrawInspector("Powerup Inspector", [this] {
-        Data->SetPowType(m_TypeDropDown.Row<PowerUpType>("Type:"));
+        DrawTypeDropdownWidget();
         gui::Space(8);
-        EditorGUIWidget::NumberRow("Spawn Chance (%):", m_SpawnChanceStr);
-        if (const auto chance = Culture::ParseFloat(m_SpawnChanceStr)) Data->SetSpawnChance(*chance);
+        DrawSpawnChanceWidget();
         gui::Space(8);
         Data->SetUseGlobalChance(gui::Toggle(Data->UseGlobalChance(), "Use Global Spawn Chance"));
         gui::Space(8);
-        DrawPositionWidget(false);
-        DrawRemoveButton("Remove Powerup from Tile");
+        DrawLocationWidget();
+        DrawButtonWidgets("Remove Powerup from Tile");
     });
+}
+
+void REPowerupInstance::DrawTypeDropdownWidget() {
+    Data->SetPowType(m_TypeDropDown.Row<PowerUpType>("Type:"));
+}
+
+// Unlike the other number fields, this one takes effect while it is typed.
+void REPowerupInstance::DrawSpawnChanceWidget() {
+    EditorGUIWidget::NumberRow("Spawn Chance (%):", m_SpawnChanceStr);
+    if (const auto chance = Culture::ParseFloat(m_SpawnChanceStr)) Data->SetSpawnChance(*chance);
 }
 
 void REPowerupInstance::_AddToScene(SceneObject* parent, Vec3 position) {

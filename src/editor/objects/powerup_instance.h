@@ -34,6 +34,10 @@ private:
     void DuplicateRecord() override;
     std::string_view ModelPath() const override { return ModelPathOf(Data->PowType()); }
 
+    void DrawTypeDropdownWidget();
+    void DrawSpawnChanceWidget();
+    void DrawLocationWidget() { DrawPositionWidget(false); }
+
     RETileInstance& TileParent;
     GUIPopup m_TypeDropDown;
     std::string m_SpawnChanceStr;

@@ -167,24 +167,38 @@ void RESegmentInstance::_UpdateGUIWidgets() {
 
 bool RESegmentInstance::_DrawInspectorWindow() {
     return DrawInspector("Segment Inspector", [this] {
-        RenameDialog::DrawNameRow(m_Name, GetMaxPolys(RESettings::NumTilesToCheckForLimits), false);
+        DrawNameWidget();
         gui::Space(16);
         for (int index = 0; index < std::ssize(m_Tiles); ++index) {
             REUtility::Label(fmt::format("Poly Count ({}): {}", index, GetPolysAtTileIndex(index)));
         }
         gui::Space(16);
-        SetSegmentLocation(m_TypeDropDown.Row<SegmentSpawnLoc>("Type:"));
+        DrawTypeDropdownWidget();
         gui::Space(16);
-        SetCellTheme(m_ThemeDropDown.Row<enCellTheme>("Theme:"));
+        DrawThemeDropdownWidget();
         gui::Space(16);
-        {
-            const gui::Row row(2);
-            DrawSpawnBound("Min Spawn:", m_MinSpawn);
-            DrawSpawnBound("Max Spawn:", m_MaxSpawn);
-        }
+        DrawMinMaxWidget();
         gui::Space(16);
         DrawButtonsWidget();
     });
+}
+
+void RESegmentInstance::DrawNameWidget() {
+    RenameDialog::DrawNameRow(m_Name, GetMaxPolys(RESettings::NumTilesToCheckForLimits), false);
+}
+
+void RESegmentInstance::DrawTypeDropdownWidget() {
+    SetSegmentLocation(m_TypeDropDown.Row<SegmentSpawnLoc>("Type:"));
+}
+
+void RESegmentInstance::DrawThemeDropdownWidget() {
+    SetCellTheme(m_ThemeDropDown.Row<enCellTheme>("Theme:"));
+}
+
+void RESegmentInstance::DrawMinMaxWidget() {
+    const gui::Row row(2);
+    DrawSpawnBound("Min Spawn:", m_MinSpawn);
+    DrawSpawnBound("Max Spawn:", m_MaxSpawn);
 }
 
 void RESegmentInstance::DrawSpawnBound(std::string_view label, float& bound) {

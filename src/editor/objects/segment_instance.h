@@ -19,7 +19,9 @@ public:
     int MaxPolyCount() const { return m_MaxPolyCount; }
     bool ShouldTest() const { return m_ShouldTest; }
     /// Has changes that the level server has not confirmed.
-    bool IsDirty() const { return m_IsDirty; }
+    bool IsDirty() const { return m_IsDirty || polyCountChanged_; }
+    /// The same but for the polygon figure, which the editor works out afresh and so is no work that could be lost.
+    bool HasUnsavedEdits() const { return m_IsDirty; }
     SegmentSpawnLoc SegmentLocation() const { return m_SegmentLocation; }
     enCellTheme CellTheme() const { return m_CellTheme; }
     const Tiles& TileList() const { return m_Tiles; }
@@ -27,9 +29,9 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
     void SetMinSpawn(float speed) { Change(m_MinSpawn, speed); }
     void SetMaxSpawn(float speed) { Change(m_MaxSpawn, speed); }
-    void SetMaxPolyCount(int count) { Change(m_MaxPolyCount, count); }
+    void SetMaxPolyCount(int count) { polyCountChanged_ |= StoreIfChanged(m_MaxPolyCount, count); }
     void SetShouldTest(bool shouldTest) { Change(m_ShouldTest, shouldTest); }
-    void SetIsDirty(bool dirty) { m_IsDirty = dirty; }
+    void SetIsDirty(bool dirty) { m_IsDirty = polyCountChanged_ = dirty; }
     void SetSegmentLocation(SegmentSpawnLoc location);
     void SetCellTheme(enCellTheme theme);
 
@@ -78,6 +80,10 @@ private:
     void MoveTile(const RETileInstance& t, int step);
     void ShowTiles();
 
+    void DrawNameWidget();
+    void DrawTypeDropdownWidget();
+    void DrawThemeDropdownWidget();
+    void DrawMinMaxWidget();
     void DrawSpawnBound(std::string_view label, float& bound);
     void DrawButtonsWidget();
 
@@ -88,6 +94,7 @@ private:
     int m_MaxPolyCount = 0;
     bool m_ShouldTest = false;
     bool m_IsDirty = true;
+    bool polyCountChanged_ = false;
     bool m_IsEditorDevVersion = false;
     SegmentSpawnLoc m_SegmentLocation = SegmentSpawnLoc::Anywhere;
     enCellTheme m_CellTheme = enCellTheme::China;

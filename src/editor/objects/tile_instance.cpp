@@ -108,20 +108,39 @@ int RETileInstance::_GetPolyCountIncludingChildren() const {
 }
 
 void RETileInstance::UpdatePolyCounts() {
-    m_PolyCounts = {{"Scenery", _PolyCount}};
-    for (const auto& child : EditorCoinSets) AddToPolyCount("Coins", child->_PolyCount);
-    for (const auto& child : EditorCoinCurves) AddToPolyCount("Coins", child->_PolyCount);
-    for (const auto& child : EditorObstacles) AddToPolyCount(NameOf(child->Data->ObsType()), child->_PolyCount);
-    for (const auto& child : EditorPowerups) AddToPolyCount("Powerups", child->_PolyCount);
+    m_PolyCounts.clear();
+    SetDictValue(m_PolyCounts, "Scenery", _PolyCount);
+    for (const auto& child : EditorCoinSets) AddToDictValue(m_PolyCounts, "Coins", child->_PolyCount);
+    for (const auto& child : EditorCoinCurves) AddToDictValue(m_PolyCounts, "Coins", child->_PolyCount);
+    for (const auto& child : EditorObstacles)
+        AddToDictValue(m_PolyCounts, NameOf(child->Data->ObsType()), child->_PolyCount);
+    for (const auto& child : EditorPowerups) AddToDictValue(m_PolyCounts, "Powerups", child->_PolyCount);
 }
 
-void RETileInstance::AddToPolyCount(std::string_view kind, int count) {
-    for (auto& [listed, total] : m_PolyCounts) {
-        if (listed != kind) continue;
-        total += count;
-        return;
-    }
-    m_PolyCounts.emplace_back(kind, count);
+void RETileInstance::SetDictValue(PolyCounts& map, std::string_view key, int value) {
+    const auto found = std::ranges::find(map, key, &PolyCounts::value_type::first);
+    (found == map.end() ? map.emplace_back(key, 0) : *found).second = value;
+}
+
+void RETileInstance::AddToDictValue(PolyCounts& map, std::string_view key, int value) {
+    const auto found = std::ranges::find(map, key, &PolyCounts::value_type::first);
+    SetDictValue(map, key, found == map.end() ? value : found->second + value);
+}
+
+void RETileInstance::MoveUpParentSegmentList(RESegmentInstance& segment) {
+    Defer([this, &segment] { segment.MoveTileUpList(*this); });
+}
+
+void RETileInstance::MoveDownParentSegmentList(RESegmentInstance& segment) {
+    Defer([this, &segment] { segment.MoveTileDownList(*this); });
+}
+
+void RETileInstance::RemoveFromParentSegment(RESegmentInstance& segment) {
+    Defer([this, &segment] { segment.RemoveTileFromList(*this); });
+}
+
+void RETileInstance::RemoveFromWorkspace() {
+    Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
 }
 
 void RETileInstance::_DrawExpandedGUI(int level) {
@@ -139,7 +158,7 @@ bool RETileInstance::_DrawInspectorWindow() {
         gui::Space(16);
         for (const auto& [kind, count] : m_PolyCounts) REUtility::Label(fmt::format("{}: {}", kind, count));
         gui::Space(16);
-        data->SetType(m_TypeDropDown.Row<enCellType>("Type:"));
+        DrawTypeDropdownWidget();
         gui::Space(16);
         DrawButtonsWidget();
     });
@@ -147,6 +166,10 @@ bool RETileInstance::_DrawInspectorWindow() {
 
 void RETileInstance::DrawNameWidget() {
     RenameDialog::DrawNameRow(data->Name, _GetPolyCountIncludingChildren(), true);
+}
+
+void RETileInstance::DrawTypeDropdownWidget() {
+    data->SetType(m_TypeDropDown.Row<enCellType>("Type:"));
 }
 
 void RETileInstance::DrawCreateButton(std::string_view text, std::function<void(RETileData&)> create) {
@@ -166,13 +189,13 @@ void RETileInstance::DrawButtonsWidget() {
         DrawCreateButton("+ Coin Curve", &RETileData::CreateNewCoinCurve);
     }
     gui::Space(16);
-    if (gui::Button("Move Up List") && CurrentParent) Defer([this] { CurrentParent->MoveTileUpList(*this); });
-    if (gui::Button("Move Down List") && CurrentParent) Defer([this] { CurrentParent->MoveTileDownList(*this); });
+    if (gui::Button("Move Up List") && CurrentParent) MoveUpParentSegmentList(*CurrentParent);
+    if (gui::Button("Move Down List") && CurrentParent) MoveDownParentSegmentList(*CurrentParent);
     gui::Space(32);
     if (CurrentParent) {
-        if (gui::Button("Remove Tile From Segment")) Defer([this] { CurrentParent->RemoveTileFromList(*this); });
+        if (gui::Button("Remove Tile From Segment")) RemoveFromParentSegment(*CurrentParent);
     } else if (gui::Button("Remove Tile From Workspace")) {
-        Defer([this] { REMain::Instance->RemoveFromWorkspace(*this); });
+        RemoveFromWorkspace();
     }
 }
 

@@ -62,6 +62,12 @@ public:
     void OnPowerupCreated(const std::shared_ptr<REPowerupData>& record) override { AddChild(EditorPowerups, record); }
     void OnPowerupRemoved(const std::shared_ptr<REPowerupData>& record) override { EditorPowerups.Remove(record); }
 
+    // Each is deferred. The two removals destroy this view.
+    void MoveUpParentSegmentList(RESegmentInstance& segment);
+    void MoveDownParentSegmentList(RESegmentInstance& segment);
+    void RemoveFromParentSegment(RESegmentInstance& segment);
+    void RemoveFromWorkspace();
+
     const std::shared_ptr<RETileData> data;
     ChildList<REPowerupInstance> EditorPowerups;
     ChildList<REObstacleInstance> EditorObstacles;
@@ -75,6 +81,12 @@ public:
     Ref<SceneObject> TileMesh;
 
 private:
+    /// In the order in which the kinds were first counted.
+    using PolyCounts = std::vector<std::pair<std::string_view, int>>;
+
+    static void SetDictValue(PolyCounts& map, std::string_view key, int value);
+    static void AddToDictValue(PolyCounts& map, std::string_view key, int value);
+
     template <typename Child, typename Record>
     void AddChild(ChildList<Child>& children, const std::shared_ptr<Record>& record) {
         Child& child = children.Add(*this, record, TileMesh);
@@ -90,9 +102,9 @@ private:
     void SelectChildObject(REBaseInstance& child);
     void SetMeshFromType(enCellType type);
     void UpdatePolyCounts();
-    void AddToPolyCount(std::string_view kind, int count);
 
     void DrawNameWidget();
+    void DrawTypeDropdownWidget();
     void DrawCreateButton(std::string_view text, std::function<void(RETileData&)> create);
     void DrawButtonsWidget();
 
@@ -100,7 +112,7 @@ private:
     Ref<SceneObject> m_Parent;
     Vec3 m_Position{0};
     bool m_SelectNextCreatedObject = false;
-    std::vector<std::pair<std::string_view, int>> m_PolyCounts;
+    PolyCounts m_PolyCounts;
 };
 
 }  // namespace tandril

@@ -35,7 +35,7 @@ struct EditorWork {
     EditorWork& operator=(EditorWork&&) noexcept;
     ~EditorWork();
 
-    /// Whether any record has changes that the level server has not confirmed.
+    /// Whether the designer has made any change that the level server has not confirmed.
     bool HasUnsavedWork() const;
 
     // In the order in which they were made or loaded, which is that of the documents.

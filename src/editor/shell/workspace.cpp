@@ -16,7 +16,7 @@ EditorWork& EditorWork::operator=(EditorWork&&) noexcept = default;
 EditorWork::~EditorWork() = default;
 
 bool EditorWork::HasUnsavedWork() const {
-    return std::ranges::any_of(m_MasterSegments, &RESegmentInstance::IsDirty) ||
+    return std::ranges::any_of(m_MasterSegments, &RESegmentInstance::HasUnsavedEdits) ||
            std::ranges::any_of(m_MasterTiles, &RETileData::IsDirty);
 }
 
