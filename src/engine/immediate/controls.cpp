@@ -189,8 +189,10 @@ int MouseDownsOnLastLabel(bool highlighted) {
     const Rect label = LastItemRect();
     const Rect line = Rect::FromCorners(label.Min() - Vec2(kGap / 2, 0), {context.groups.back().right, label.Max().y});
     Record(context.controls, line, context.lastLabel);
+    // A click in the gap between two lines goes to the nearer one.
+    const Vec2 reach(0, kGap / 2);
     const bool hovered = ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
-                         ImGui::IsMouseHoveringRect(ToIm(line.Min()), ToIm(line.Max()));
+                         ImGui::IsMouseHoveringRect(ToIm(line.Min() - reach), ToIm(line.Max() + reach));
     if (highlighted || hovered) {
         const Color tint = highlighted ? kAccentColor.WithAlpha(0.3f) : Color::kWhite.WithAlpha(0.07f);
         ImGui::GetWindowDrawList()->AddRectFilled(ToIm(line.Min()), ToIm(line.Max()), Packed(tint), kRounding);
