@@ -1,4 +1,4 @@
-#include "content/screens/piece_clip.h"
+#include "content/screens/screen_clip.h"
 #include "content/screens/reward_screens.h"
 #include "content/screens/run_screens.h"
 #include "content/ui/screen_kit.h"

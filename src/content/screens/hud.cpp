@@ -1,6 +1,6 @@
 #include "menus/run/hud.h"
 
-#include "content/screens/piece_clip.h"
+#include "content/screens/screen_clip.h"
 #include "content/screens/run_screens.h"
 #include "content/ui/screen_kit.h"
 

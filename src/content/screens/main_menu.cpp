@@ -1,7 +1,7 @@
 #include "menus/main_menu.h"
 
 #include "content/characters/characters.h"
-#include "content/screens/piece_clip.h"
+#include "content/screens/screen_clip.h"
 #include "content/screens/run_screens.h"
 #include "content/ui/screen_kit.h"
 #include "content/worlds/worlds.h"

@@ -1,4 +1,4 @@
-#include "content/screens/piece_clip.h"
+#include "content/screens/screen_clip.h"
 
 namespace tandril::content {
 
