@@ -1,6 +1,6 @@
-#include "content/screens/screen_clip.h"
 #include "content/screens/reward_screens.h"
 #include "content/screens/run_screens.h"
+#include "content/screens/screen_clip.h"
 #include "content/ui/screen_kit.h"
 #include "menus/run/end_of_run_menu.h"
 #include "menus/top_bar.h"

@@ -1,7 +1,7 @@
 #include "menus/run/hud.h"
 
-#include "content/screens/screen_clip.h"
 #include "content/screens/run_screens.h"
+#include "content/screens/screen_clip.h"
 #include "content/ui/screen_kit.h"
 
 namespace tandril::content {

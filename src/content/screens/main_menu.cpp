@@ -1,8 +1,8 @@
 #include "menus/main_menu.h"
 
 #include "content/characters/characters.h"
-#include "content/screens/screen_clip.h"
 #include "content/screens/run_screens.h"
+#include "content/screens/screen_clip.h"
 #include "content/ui/screen_kit.h"
 #include "content/worlds/worlds.h"
 #include "menus/top_bar.h"

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "content/characters/characters.h"
-#include "content/screens/screen_clip.h"
 #include "content/screens/reward_screens.h"
+#include "content/screens/screen_clip.h"
 #include "content/ui/screen_kit.h"
 #include "engine/storage/culture.h"
 #include "progression/characters/character_data.h"
