@@ -1,5 +1,6 @@
 #include "engine/host/window.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
@@ -102,6 +103,20 @@ TEST_F(CanvasDrawing, AModelIsDrawnInItsTurnWithItsPartsInDepth) {
     EXPECT_EQ(At(0, 0), kBlue);
     EXPECT_EQ(At(50, 0), kRed);
     EXPECT_EQ(At(150, 0), kGreen);
+}
+
+TEST_F(CanvasDrawing, ParticlesAreDrawnInTheirTurnAmongTheImages) {
+    AddPlain({0, 30}, {20, 20}, Color::kRed);
+    auto& sparkle = canvas.Object().AddChild("Sparkle").Add<ParticleSystem>();
+    sparkle.Configure({.look = ParticleLook::Square, .burst = 1, .speed = 0, .life = 5, .size = 120, .fadeOut = 0});
+    sparkle.SetStartColor(Color::kGreen);
+    AddPlain({0, -30}, {20, 20}, Color::kRed);
+    Frames();
+    Draw();
+    EXPECT_EQ(At(0, 0), kGreen);
+    EXPECT_EQ(At(0, 30), kGreen);
+    EXPECT_EQ(At(0, -30), kRed);
+    EXPECT_EQ(At(200, 0), kBlue);
 }
 
 TEST_F(CanvasDrawing, AFadeMultipliesTheColourAndStaysWhereItEnds) {
