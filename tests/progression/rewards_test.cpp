@@ -44,7 +44,9 @@ TEST_F(WheelTest, ItStopsOnThePrizeThatItPays) {
     Run("press WheelButton\nwait 0.5");
     for (int segment = 0; segment < 8; ++segment) {
         SCOPED_TRACE(segment);
-        for (int i = 0; i < 8; ++i) Wheel().wheelRewards[i].rewardChance = i == segment ? 100 : -1;
+        // Each prize passed over adds one to the draw, so the chosen one must outweigh any draw of 0 to 99 plus
+        // all of those; a chance of 100 would hand the jackpot over whenever the draw came near the top.
+        for (int i = 0; i < 8; ++i) Wheel().wheelRewards[i].rewardChance = i == segment ? 200 : -1;
         const Payout before{PlayerData::Coins(), PlayerData::Gems(), Economy().extraChests};
         Economy().hasSpunWheel = false;
         Run("wait 0.1\npress freeSpinBtn");
