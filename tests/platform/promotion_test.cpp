@@ -209,6 +209,8 @@ TEST_F(HouseAdsTest, ASlotHandsOutItsAdvertsInReverseAndTheCatalogueKeepsForAnHo
     EXPECT_FALSE(Manager().RequiresXmlUpdate());
     Calendar::Set(fetched.AddMinutes(60));
     EXPECT_TRUE(Manager().RequiresXmlUpdate());
+    Calendar::Set(fetched.AddMinutes(-1));
+    EXPECT_TRUE(Manager().RequiresXmlUpdate());
     Calendar::Set(fetched);
     Preferences::SetString("TimeOfLastAdvertUpdate", "damaged");
     EXPECT_TRUE(Manager().RequiresXmlUpdate());

@@ -65,8 +65,11 @@ void BVHouseAdManager::GetXMLFromServer(bool force) {
 
 bool BVHouseAdManager::RequiresXmlUpdate() const {
     const std::optional<DateTime> lastUpdate = DateTime::Parse(Preferences::GetString(kLastUpdateKey));
-    return !lastUpdate || m_XmlSrc.empty() ||
-           (Calendar::Now() - *lastUpdate).TotalMinutes() >= MINUTES_BEFORE_XML_REFRESH;
+    if (!lastUpdate || m_XmlSrc.empty()) return true;
+    // A stamp later than now, from a damaged save or a clock set back, would hold the catalogue until that moment came
+    // round; it counts as no download.
+    const TimeSpan age = Calendar::Now() - *lastUpdate;
+    return age < TimeSpan() || age.TotalMinutes() >= MINUTES_BEFORE_XML_REFRESH;
 }
 
 void BVHouseAdManager::LoadXmlFromCache() {
