@@ -43,14 +43,22 @@ protected:
     void Tap() { driver->PressKey(Key::Space); }
 };
 
-TEST_F(AbilityTest, CoinsAreTakenWithinReachAndNotThroughTheFloor) {
-    Lay({});
+// Coins are taken at the sample points of the frame, so they are met at every pace.
+class CoinReachTest : public AbilityTest, public testing::WithParamInterface<Pace> {
+protected:
+    void SetUp() override { StartRun(GetParam().framesPerSecond); }
+};
+
+TEST_P(CoinReachTest, CoinsAreTakenWithinReachAndNotThroughTheFloor) {
+    Lay({}, GetParam().speed);
     for (const Vec3& taken : {Vec3{0, 0.9f, 2}, {0.9f, 0.6f, 4}}) AddCoin(taken);
     for (const Vec3& missed : {Vec3{0, 1.1f, 6}, {1.1f, 0.6f, 8}, {0, -0.1f, 10}}) AddCoin(missed);
     RunTo(14);
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 2);
     EXPECT_EQ(TestCell().m_Coins.size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(, CoinReachTest, EveryPace(), PaceName);
 
 TEST_F(AbilityTest, TheMagnetPullsCoinsFromOtherLanesForTheCharactersTime) {
     PickUp(PowerUpType::Magnet, {}, 1.1f);

@@ -21,10 +21,17 @@ protected:
     }
 };
 
-TEST_F(EnemyTest, RunningIntoEitherNinjaKillsItOnceAndReturnsItToThePool) {
+// A kick is found by the sweep of the frame, so both kinds are met at every pace.
+class EnemyKickTest : public EnemyTest, public testing::WithParamInterface<Pace> {
+protected:
+    void SetUp() override { StartRun(GetParam().framesPerSecond); }
+    void Lay() { RunTest::Lay({}, GetParam().speed); }
+};
+
+TEST_P(EnemyKickTest, RunningIntoEitherNinjaKillsItOnceAndReturnsItToThePool) {
     int kills = 0;
     for (Enemy* ninja : {Manager().enemies[0].Get(), Manager().enemies[1].Get()}) {
-        Lay({});
+        Lay();
         Place(*ninja, {0, 0.6f, 0});
         RunTo(-5);
         EXPECT_NEAR(ninja->Object().Position().y, -0.05f, 0.001f);
@@ -37,13 +44,18 @@ TEST_F(EnemyTest, RunningIntoEitherNinjaKillsItOnceAndReturnsItToThePool) {
     }
 }
 
-TEST_F(EnemyTest, TheBigOneLeapsAheadAtTheFirstHitAndFallsToTheSecond) {
-    const Enemy& big = Place(*Manager().bigEnemies[0], {0, 0.6f, 0});
-    RunTo(0);
+TEST_P(EnemyKickTest, TheBigOneLeapsAheadAtTheFirstHitAndFallsToTheSecond) {
+    Lay();
+    BigEnemy& big = *Manager().bigEnemies[0];
+    Place(big, {0, 0.6f, 0});
+    ASSERT_TRUE(driver->WaitUntil([&] { return big.hitsTaken == 1; }, 5));
+    // It leaps ahead of where the hero began the frame of the kick.
+    const float leapStart = Where().z - UnitsPerSecond() / static_cast<float>(GetParam().framesPerSecond);
+    EXPECT_LT(leapStart, -2.5f) << "kicked from afar, not when touched";
     driver->Wait(1);
     const Vec3 landed = big.Object().Position() - InWorld(kZero);
     EXPECT_EQ(Kills(), 0);
-    EXPECT_NEAR(landed.z, 36, 1);
+    EXPECT_NEAR(landed.z, leapStart + 40, 0.05f);
     EXPECT_NEAR(landed.y, -0.05f, 0.001f);
 
     if (landed.x != 0) driver->Swipe(landed.x < 0 ? "left" : "right");
@@ -52,6 +64,8 @@ TEST_F(EnemyTest, TheBigOneLeapsAheadAtTheFirstHitAndFallsToTheSecond) {
     EXPECT_EQ(CountEvents("Big_Ninja_Killed"), 1);
     EXPECT_EQ(CountEvents("Ninja_Hit"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, EnemyKickTest, EveryPace(), PaceName);
 
 TEST_F(EnemyTest, ALaserKillsFromFartherThanAKick) {
     PlayerData::SetLasers(1);

@@ -14,11 +14,6 @@ using content::kDeckHeight;
 using content::kRailHeight;
 using content::Shape;
 
-struct Pace {
-    int framesPerSecond;
-    float speed;
-};
-
 // Everything that stands on the track, met at the lowest and highest speed and at three frame rates.
 class ObstacleTest : public RunTest, public testing::WithParamInterface<Pace> {
 protected:
@@ -238,13 +233,7 @@ TEST_P(ObstacleTest, TheTunnelBlockerBoostsTheHeroThroughItsWall) {
     EXPECT_NEAR(GameData::PlayerRunSpeed, GetParam().speed, 0.001f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ObstacleTest,
-                         testing::Values(Pace{30, 0.4f}, Pace{30, 0.8f}, Pace{60, 0.4f}, Pace{60, 0.8f},
-                                         Pace{120, 0.4f}, Pace{120, 0.8f}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}Fps", info.param.speed < 0.5f ? "Slowest" : "Fastest",
-                                                info.param.framesPerSecond);
-                         });
+INSTANTIATE_TEST_SUITE_P(, ObstacleTest, EveryPace(), PaceName);
 
 }  // namespace
 }  // namespace tandril

@@ -1,5 +1,7 @@
 #include "player/run_fixture.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/analytics.h"
@@ -128,6 +130,10 @@ bool RunTest::RunTo(float z, const std::function<void()>& afterEachFrame) {
 void RunTest::SwipeBefore(float z, float seconds, std::string_view direction) {
     RunTo(z - seconds * UnitsPerSecond());
     driver->Swipe(direction);
+}
+
+std::string PaceName(const testing::TestParamInfo<Pace>& info) {
+    return fmt::format("{}{}Fps", info.param.speed < 0.5f ? "Slowest" : "Fastest", info.param.framesPerSecond);
 }
 
 int RunTest::CountEvents(std::string_view name) const {

@@ -59,4 +59,17 @@ private:
     void LeaveOnlyEmptySegments();
 };
 
+// What the hero meets is met at the lowest and the highest speed, each at three frame rates.
+struct Pace {
+    int framesPerSecond;
+    float speed;
+};
+
+inline auto EveryPace() {
+    return testing::Values(Pace{30, 0.4f}, Pace{30, 0.8f}, Pace{60, 0.4f}, Pace{60, 0.8f}, Pace{120, 0.4f},
+                           Pace{120, 0.8f});
+}
+
+std::string PaceName(const testing::TestParamInfo<Pace>& info);
+
 }  // namespace tandril
