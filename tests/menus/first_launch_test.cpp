@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drive/game_state.h"
+#include "engine/host/application.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/files.h"
 #include "menus/tutorial_sections.h"
@@ -65,11 +66,22 @@ TEST_P(InterruptedFirstLaunchTest, TheNextLaunchLeadsToTheEndOfARun) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedFirstLaunchTest, testing::Range<std::size_t>(0, Beginnings().size()));
 
-using RestartTest = GameTest;
+// What a returning player does in the scenario of that name, after its restart, up to quitting by the back key.
+std::string ReturningPlayersVisit() {
+    const std::string script = Files::Read(std::filesystem::path(TANDRIL_SCENARIOS) / "returning_player.drive").value();
+    const std::string restart = "# restart\n";
+    return script.substr(script.find(restart) + restart.size());
+}
 
-TEST_F(RestartTest, ShowsTheSameCoinsEmblemsAndBestScore) {
+class RestartTest : public GameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RestartTest, ShowsTheSameCoinsEmblemsAndBestScore) {
     Launch();
     Run(Beginnings().back());
+    if (GetParam()) {
+        Run(ReturningPlayersVisit());
+        ASSERT_TRUE(Application::QuitRequested());
+    }
     ASSERT_GT(PlayerData::BestScore(), 0);
     EXPECT_TRUE(
         RestartAndRun(fmt::format(R"(until MenuMain2 20
@@ -78,6 +90,8 @@ TEST_F(RestartTest, ShowsTheSameCoinsEmblemsAndBestScore) {
                                              expect labels.highscoreTxt == {})",
                                   Culture::Grouped(PlayerData::Coins()), PlayerData::Gems(), PlayerData::BestScore())));
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterTheFirstLaunchAndAReturn, RestartTest, testing::Bool());
 
 }  // namespace
 }  // namespace tandril
