@@ -261,11 +261,21 @@ TEST_F(RunController, ABrokenDocumentIsReportedAndNoRunStarts) {
     Run("press TapToPlay\nuntil MessageBox 3\nwait 3\nexpect GameState == MainMenu");
 }
 
-TEST_F(RunController, NoRunStartsOnADocumentWithoutSegments) {
-    allowedErrors = 1;
+TEST_F(RunController, NoRunStartsWhereTheDocumentHoldsNoSegments) {
+    LogCapture log;
+    allowedErrors = 2;
     UseLevel("");
     OpenMainMenu();
     EXPECT_FALSE(Controller().CanStartRun());
+
+    // Started in the inner city, the hero would go round the first straight for ever.
+    UseLevel(R"({"Name":"green","theme":"China","location":"Park","Tiles":["street"]})");
+    Scenes::Load("main");
+    Run("wait 1\nuntil MenuMain2 20");
+    EXPECT_FALSE(Controller().CanStartRun());
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
+    TestRun::testSubTheme = enCellSubTheme::Park;
+    EXPECT_TRUE(Controller().CanStartRun());
 }
 
 TEST_F(RunController, TheSceneCanBeLoadedAgainInTheMiddleOfARun) {
