@@ -294,6 +294,18 @@ int PooledObjects() {
     return PoolingManager::Manager->Object().ChildCount() + GameCoinManager::m_Instance->Object().ChildCount();
 }
 
+int WithDescendants(const SceneObject& object) {
+    int count = 1;
+    for (int index = 0; index < object.ChildCount(); ++index) count += WithDescendants(object.Child(index));
+    return count;
+}
+
+// New themes and tile variants keep warming the pools, but nothing else may grow.
+int UnpooledObjects() {
+    return Scenes::ObjectCount() - WithDescendants(PoolingManager::Manager->Object()) -
+           WithDescendants(GameCoinManager::m_Instance->Object());
+}
+
 TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
     OpenMainMenu(30);
     for (std::size_t theme = 0; theme < kThemeCount; ++theme) ResourceManager::Manager->UpgradeUnlockLevel();
@@ -307,6 +319,8 @@ TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
     authored.insert({enCellSubTheme::Tunnel, enCellSubTheme::InnerCity});
     std::set<enCellTheme> themes;
     bool cameBack = false;
+    driver->Frame();  // which destroys what the start of the run replaced
+    const int unpooled = UnpooledObjects();
     for (int frame = 0; frame < 30 * 3600 && !(cameBack && seen == authored && themes.size() == kThemeCount); ++frame) {
         const enCellSubTheme from = GameData::CurrentSubTheme;
         const float z = GameData::PlayerPosition.z;
@@ -324,6 +338,9 @@ TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
         if (GameData::PlayerPosition.z < z) {
             ASSERT_GT(z, 24990);
             cameBack = true;
+        }
+        if (frame % 300 == 0) {
+            ASSERT_EQ(UnpooledObjects(), unpooled) << "after " << frame / 30 << " s";
         }
     }
     EXPECT_TRUE(cameBack);
