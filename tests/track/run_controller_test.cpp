@@ -261,11 +261,21 @@ TEST_F(RunController, ABrokenDocumentIsReportedAndNoRunStarts) {
     Run("press TapToPlay\nuntil MessageBox 3\nwait 3\nexpect GameState == MainMenu");
 }
 
-TEST_F(RunController, NoRunStartsOnADocumentWithoutSegments) {
-    allowedErrors = 1;
+TEST_F(RunController, NoRunStartsWhereTheDocumentHoldsNoSegments) {
+    LogCapture log;
+    allowedErrors = 2;
     UseLevel("");
     OpenMainMenu();
     EXPECT_FALSE(Controller().CanStartRun());
+
+    // Started in the inner city, the hero would go round the first straight for ever.
+    UseLevel(R"({"Name":"green","theme":"China","location":"Park","Tiles":["street"]})");
+    Scenes::Load("main");
+    Run("wait 1\nuntil MenuMain2 20");
+    EXPECT_FALSE(Controller().CanStartRun());
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
+    TestRun::testSubTheme = enCellSubTheme::Park;
+    EXPECT_TRUE(Controller().CanStartRun());
 }
 
 TEST_F(RunController, TheSceneCanBeLoadedAgainInTheMiddleOfARun) {
@@ -284,6 +294,18 @@ int PooledObjects() {
     return PoolingManager::Manager->Object().ChildCount() + GameCoinManager::m_Instance->Object().ChildCount();
 }
 
+int WithDescendants(const SceneObject& object) {
+    int count = 1;
+    for (int index = 0; index < object.ChildCount(); ++index) count += WithDescendants(object.Child(index));
+    return count;
+}
+
+// New themes and tile variants keep warming the pools, but nothing else may grow.
+int UnpooledObjects() {
+    return Scenes::ObjectCount() - WithDescendants(PoolingManager::Manager->Object()) -
+           WithDescendants(GameCoinManager::m_Instance->Object());
+}
+
 TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
     OpenMainMenu(30);
     for (std::size_t theme = 0; theme < kThemeCount; ++theme) ResourceManager::Manager->UpgradeUnlockLevel();
@@ -297,6 +319,8 @@ TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
     authored.insert({enCellSubTheme::Tunnel, enCellSubTheme::InnerCity});
     std::set<enCellTheme> themes;
     bool cameBack = false;
+    driver->Frame();  // which destroys what the start of the run replaced
+    const int unpooled = UnpooledObjects();
     for (int frame = 0; frame < 30 * 3600 && !(cameBack && seen == authored && themes.size() == kThemeCount); ++frame) {
         const enCellSubTheme from = GameData::CurrentSubTheme;
         const float z = GameData::PlayerPosition.z;
@@ -314,6 +338,9 @@ TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
         if (GameData::PlayerPosition.z < z) {
             ASSERT_GT(z, 24990);
             cameBack = true;
+        }
+        if (frame % 300 == 0) {
+            ASSERT_EQ(UnpooledObjects(), unpooled) << "after " << frame / 30 << " s";
         }
     }
     EXPECT_TRUE(cameBack);

@@ -48,6 +48,11 @@ SubThemeRoles RolesOf(enCellSubTheme subTheme) {
     }
 }
 
+enCellSubTheme WithTutorialFallback(const SegmentLists& lists, enCellSubTheme subTheme) {
+    const bool noTutorial = subTheme == enCellSubTheme::QuickTutorial && lists.TutorialSegments3.empty();
+    return noTutorial ? enCellSubTheme::InnerCity : subTheme;
+}
+
 bool FitsSpeed(const HLSegment& segment, float speed) {
     return segment.MinSpawnDistance <= speed && (segment.MaxSpawnDistance == 0.0f || segment.MaxSpawnDistance >= speed);
 }
@@ -69,10 +74,7 @@ HLSegment& Draw(const SegmentList& candidates) {
 }
 
 HLSegment* PickNormal(std::size_t bucket) {
-    if (GameData::CurrentSubTheme == enCellSubTheme::QuickTutorial &&
-        HLSegmentManager::Segments.TutorialSegments3.empty()) {
-        GameData::CurrentSubTheme = enCellSubTheme::InnerCity;
-    }
+    GameData::CurrentSubTheme = WithTutorialFallback(HLSegmentManager::Segments, GameData::CurrentSubTheme);
     const Role role = RolesOf(GameData::CurrentSubTheme).normal;
     if (!role || std::ranges::none_of(Candidates(role, bucket), &HLSegment::CanUseSegment)) {
         return nullptr;
@@ -132,8 +134,9 @@ SegmentList* SegmentLists::ListFor(SegmentSpawnLoc location) {
     return nullptr;
 }
 
-bool SegmentLists::HasNoSegments() const {
-    return std::ranges::all_of(kRoleOfLocation, [this](const auto& entry) { return (this->*entry.second).empty(); });
+bool SegmentLists::HasSegmentsFor(enCellSubTheme subTheme) const {
+    const Role role = RolesOf(WithTutorialFallback(*this, subTheme)).normal;
+    return role && !(this->*role).empty();
 }
 
 void HLSegmentManager::Update() {

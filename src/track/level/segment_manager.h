@@ -45,7 +45,9 @@ struct SegmentLists {
 
     // None for a location that no list takes.
     SegmentList* ListFor(SegmentSpawnLoc location);
-    bool HasNoSegments() const;
+    // Whether the track can go on in the sub-theme. A quick tutorial without segments of its own goes on in the inner
+    // city.
+    bool HasSegmentsFor(enCellSubTheme subTheme) const;
 };
 
 // Chooses the segments that the track is built from, by sub-theme and run speed. The run controller drives it, and the

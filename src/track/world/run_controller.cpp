@@ -135,10 +135,6 @@ void csDrossel::LoadLevelData() {
     try {
         BVTileLoader::Load("ServerData_Tiles");
         BVSegmentLoader::Load("ServerData_Segments");
-        if (environment->HasNoSegments()) {
-            throw std::runtime_error(
-                fmt::format("the segments document has nothing for {}", NameOf(environment->theme)));
-        }
         levelDataLoaded_ = true;
     } catch (const std::exception& error) {
         Log::Error("csDrossel.LoadLevelData: {}", error.what());
@@ -149,8 +145,25 @@ bool csDrossel::CanStartRun() {
     if (!levelDataLoaded_) {
         MessageBox::Show("Level Data Error", "The level data could not be read, so a run cannot start.",
                          MsgBoxType::Okay);
+        return false;
     }
-    return levelDataLoaded_;
+    if (!HasTrackToStartOn()) {
+        MessageBox::Show("Level Data Error", "The level data has no segments to start a run with.", MsgBoxType::Okay);
+        return false;
+    }
+    return true;
+}
+
+// Where the chooser finds nothing, the hero would go round the first straight for ever.
+bool csDrossel::HasTrackToStartOn() {
+    const TandrilRunEnvironment& start = StartEnvironment();
+    const enCellSubTheme subTheme = StartSubTheme();
+    if (start.HasSegmentsFor(subTheme)) {
+        return true;
+    }
+    Log::Error("csDrossel.CanStartRun: the segments document has no {} segment of {}", NameOf(subTheme),
+               NameOf(start.theme));
+    return false;
 }
 
 void csDrossel::ShowLevelOnHub() {
@@ -249,15 +262,28 @@ void csDrossel::ResetSubTheme() {
 }
 
 void csDrossel::SpawnStartTiles() {
-    std::size_t biome = 0;
     if (!PlayerData::CompletedTutorial()) {
         BeginTutorial();
-    } else if (StartingBiomeID >= 0 && StartingBiomeID < static_cast<int>(kThemeCount)) {
-        biome = StartingBiomeID;
     }
-    TandrilRunEnvironment& start = UnlessTesting(*environments.at(biome));
+    TandrilRunEnvironment& start = StartEnvironment();
     BVSegmentLoader::SetNewEnvironment(start);
     InitialSetUp(start);
+}
+
+// The tutorial always runs in the first.
+TandrilRunEnvironment& csDrossel::StartEnvironment() {
+    std::size_t biome = 0;
+    if (PlayerData::CompletedTutorial() && StartingBiomeID >= 0 && StartingBiomeID < static_cast<int>(kThemeCount)) {
+        biome = StartingBiomeID;
+    }
+    return UnlessTesting(*environments.at(biome));
+}
+
+enCellSubTheme csDrossel::StartSubTheme() {
+    if (TestRun::IsInTestingMode) {
+        return TestRun::testSubTheme;
+    }
+    return PlayerData::CompletedTutorial() ? enCellSubTheme::InnerCity : enCellSubTheme::QuickTutorial;
 }
 
 void csDrossel::BeginTutorial() {

@@ -149,6 +149,9 @@ protected:
 private:
     void ReadAgeAndConsent();
     void LoadLevelData();
+    bool HasTrackToStartOn();
+    TandrilRunEnvironment& StartEnvironment();
+    static enCellSubTheme StartSubTheme();
     void ShowLevelOnHub();
     void ResetSubTheme();
     void BeginTutorial();
