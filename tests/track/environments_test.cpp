@@ -1,11 +1,19 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "engine/storage/preferences.h"
+#include "progression/economy/resource_manager.h"
+#include "support/game_fixture.h"
+#include "support/saves.h"
+#include "track/world/cell_models.h"
 #include "track/world/character_registry.h"
 #include "track/world/environment.h"
 #include "track/world/environment_registry.h"
 #include "track/world/game_data.h"
+#include "track/world/run_controller.h"
 #include "track/world/smart_assets.h"
 
 namespace tandril {
@@ -41,10 +49,15 @@ protected:
 };
 
 TEST_F(EnvironmentTiles, TransitionsTakeTheGatewayBetweenTheirTwoEnds) {
-    const std::tuple<enCellSubTheme, enCellSubTheme, std::string> cases[] = {
-        {InnerCity, Park, "inner to park"}, {InnerCity, InnerCity, "inner to inner"}, {InnerCity, Subway, "inner to inner"},
-        {OuterCity, Tunnel, "outer to tunnel"}, {OuterCity, OuterCity, "inner to outer"}, {Park, InnerCity, "park to inner"},
-        {Park, Park, "inner to park"}, {Tunnel, InnerCity, "tunnel to Egypt"}, {QuickTutorial, Park, "inner A"}};
+    const std::tuple<enCellSubTheme, enCellSubTheme, std::string> cases[] = {{InnerCity, Park, "inner to park"},
+                                                                             {InnerCity, InnerCity, "inner to inner"},
+                                                                             {InnerCity, Subway, "inner to inner"},
+                                                                             {OuterCity, Tunnel, "outer to tunnel"},
+                                                                             {OuterCity, OuterCity, "inner to outer"},
+                                                                             {Park, InnerCity, "park to inner"},
+                                                                             {Park, Park, "inner to park"},
+                                                                             {Tunnel, InnerCity, "tunnel to Egypt"},
+                                                                             {QuickTutorial, Park, "inner A"}};
     for (const auto& [from, to, tile] : cases) {
         GameData::CurrentSubTheme = from;
         EXPECT_EQ(environment.GetTransition(to, enCellTheme::Egypt)->name, tile);
@@ -67,6 +80,25 @@ TEST_F(EnvironmentTiles, OnlyTheLoadedThemeGivesModels) {
     EXPECT_EQ(Log::ErrorCount(), 1);
     ZOZEnvironmentManager::Instance().LoadEnvironment(enCellTheme::China);
     EXPECT_TRUE(environment.GetStartTile());
+}
+
+using ThemeChooser = GameTest;
+
+// The gem machine opens the worlds one by one; a tunnel never leads into one that is still closed.
+TEST_F(ThemeChooser, ATunnelLeadsOnlyIntoTheWorldsUnlockedSoFar) {
+    Launch();
+    WriteReturningPlayer();
+    Run("until MenuMain2 20");
+    // With none unlocked the first world stays open, and past the fifth the extra draws fall to the first.
+    const std::pair<int, std::size_t> cases[] = {{0, 1}, {3, 3}, {7, 5}};
+    for (const auto& [unlocked, open] : cases) {
+        Preferences::SetInt("UnlockLevel", unlocked);
+        std::set<enCellTheme> drawn, opened;
+        for (int exit = 0; exit < 200; ++exit) drawn.insert(TandrilRunCreateCellModels::GetNewTheme());
+        for (std::size_t world = 0; world < open; ++world)
+            opened.insert(csDrossel::Instance->environments[world]->theme);
+        EXPECT_EQ(drawn, opened) << unlocked << " unlocked";
+    }
 }
 
 TEST(CharacterRegistry, LoadsByPathAndReportsWhatIsMissing) {

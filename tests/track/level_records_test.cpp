@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene_object.h"
 #include "engine/storage/json.h"
 #include "foundation/io/memory_files.h"
-#include "engine/scene/scene_object.h"
 #include "track/level/editor_statics.h"
 #include "track/level/json_parsing.h"
 #include "track/level/tile_loader.h"
@@ -74,13 +74,15 @@ TEST(LevelRecords, WriteTheDocumentTextExactlyAndReadItBack) {
 }
 
 TEST(LevelRecords, GeneralNumbersKeepSevenDigits) {
-    const std::pair<float, std::string> cases[] = {{1, "1"}, {-0.0f, "0"}, {0.1f, "0.1"}, {1.0f / 3, "0.3333333"},
-        {9999999, "9999999"}, {1e7f, "1E+07"}, {0.0001f, "0.0001"}, {1e-5f, "1E-05"}, {INFINITY, "0"}};
+    const std::pair<float, std::string> cases[] = {
+        {1, "1"},        {-0.0f, "0"},        {0.1f, "0.1"},    {1.0f / 3, "0.3333333"}, {9999999, "9999999"},
+        {1e7f, "1E+07"}, {0.0001f, "0.0001"}, {1e-5f, "1E-05"}, {INFINITY, "0"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(GeneralNumber(value), text);
 }
 
 TEST(LevelRecords, ASetWithoutCoinsLeavesNoStrayComma) {
-    const auto tile = ReadRecord(R"({"CoinSetData":[{"CoinNumOffset":"-9"},{"CoinNumOffset":"-3"},{"CoinNumOffset":"-4"}]})");
+    const auto tile =
+        ReadRecord(R"({"CoinSetData":[{"CoinNumOffset":"-9"},{"CoinNumOffset":"-3"},{"CoinNumOffset":"-4"}]})");
     EXPECT_THAT(tile->ConstructJSONString(), HasSubstr(R"("CoinLocations":["0.00,0.00,0.00"],)"));
 }
 
@@ -99,7 +101,8 @@ TEST(LevelRecords, FallBackWhereTheyCanAndFailWhereTheyMust) {
     EXPECT_EQ(obstacle.Speed(), 0);
     EXPECT_TRUE(tile->CoinCurveData[0]->CoinPositions().empty());
 
-    for (const char* broken : {R"({"Powerups":[{}]})", R"({"Obstacles":[{"type":"BOAT"}]})", R"({"CoinSetData":[{"Position":"1,2"}]})"}) {
+    for (const char* broken :
+         {R"({"Powerups":[{}]})", R"({"Obstacles":[{"type":"BOAT"}]})", R"({"CoinSetData":[{"Position":"1,2"}]})"}) {
         EXPECT_THROW(ReadRecord(broken), std::runtime_error) << broken;
     }
 }
@@ -184,7 +187,8 @@ TEST(TileLoader, ReadsWhatTheRecordsWrite) {
 TEST(TileLoader, HasDefaultsOfItsOwn) {
     const BVTile& tile = *LoadTiles(R"({"Name":"a","Type":"RunA","CoinLocations":["1,2","1,2,3,4"],
         "CoinCurveData":[{"JumpType":"RAMP"}],"Powerups":[{"type":"Random","chance":"often"}],
-        "Obstacles":[{"type":"ENEMY"},{"type":"ENEMY","rotationSpeed":""}]})").at("a");
+        "Obstacles":[{"type":"ENEMY"},{"type":"ENEMY","rotationSpeed":""}]})")
+                              .at("a");
     EXPECT_EQ(tile.CoinLocations, (std::vector<Vec3>{kZero, {1, 2, 3}}));
     EXPECT_EQ(tile.CoinCurves.at(0).MinCoins, 6);
     EXPECT_EQ(tile.CoinCurves.at(0).MaxCoins, 10);
@@ -199,8 +203,10 @@ TEST(TileLoader, StopsAtAFaultyTileAndNamesIt) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"Name":"good","Type":"RunA"})", R"(tile "good": another tile has the same name)"},
         {R"({"Name":"b"})", R"(tile "b": unknown tile type "")"},
-        {R"({"Name":"b","Type":"RunA","Obstacles":[{"type":"JUMP1","idleSound":"HUM"}]})", R"(tile "b": unknown idle sound "HUM")"},
-        {R"({"Name":"b","Type":"RunA","CoinCurveData":[{"MinCoins":"1.5"}]})", R"(tile "b": "MinCoins" cannot be "1.5")"},
+        {R"({"Name":"b","Type":"RunA","Obstacles":[{"type":"JUMP1","idleSound":"HUM"}]})",
+         R"(tile "b": unknown idle sound "HUM")"},
+        {R"({"Name":"b","Type":"RunA","CoinCurveData":[{"MinCoins":"1.5"}]})",
+         R"(tile "b": "MinCoins" cannot be "1.5")"},
     };
     for (const auto& [tile, message] : cases) {
         const std::string tiles = R"({"Name":"good","Type":"RunA"},)" + tile + R"(,{"Name":"late","Type":"RunA"})";

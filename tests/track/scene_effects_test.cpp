@@ -27,7 +27,8 @@ TEST(SceneEffects, FlashingShowsOneObjectAtATimeInTurn) {
     for (int made = 0; made < 3; ++made) flash.ButtonsToFlashBetween.emplace_back(SceneObject::Create("Frame"));
     RunFor(0.1f);
     for (const int shown : {0, 1, 2, 0}) {
-        for (int index = 0; index < 3; ++index) EXPECT_EQ(flash.ButtonsToFlashBetween[index]->ActiveSelf(), index == shown);
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(flash.ButtonsToFlashBetween[index]->ActiveSelf(), index == shown);
         RunFor(0.55f);
     }
 }
