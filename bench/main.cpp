@@ -34,7 +34,8 @@ void MeasureFrames(benchmark::State& state, Drawing drawing) {
         most.drawCalls = std::max(most.drawCalls, Rendering::Statistics().drawCalls);
         most.triangles = std::max(most.triangles, Rendering::Statistics().triangles);
     }
-    if (GameData::GameState == GameState::Death) return state.SkipWithError("the run ended, so these were not its frames");
+    if (GameData::GameState == GameState::Death)
+        return state.SkipWithError("the run ended, so these were not its frames");
     std::sort(times.begin(), times.end());
     state.counters["median"] = times[times.size() / 2];
     state.counters["p99"] = times[times.size() * 99 / 100];
@@ -83,7 +84,8 @@ private:
         bool dead;
     };
     static Moment Now() {
-        return {csDrossel::Instance->m_cells.back().get(), GameData::CurrentTheme, GameData::PlayerPosition.z, GamePlayer::m_GamePlayer->currentPlayerState == PlayerState::Dead};
+        return {csDrossel::Instance->m_cells.back().get(), GameData::CurrentTheme, GameData::PlayerPosition.z,
+                GamePlayer::m_GamePlayer->currentPlayerState == PlayerState::Dead};
     }
 
     Moment last_ = Now();
@@ -128,13 +130,13 @@ void BuildBareScene() {
     camera.SetPosition({0, 3, -2});
     camera.SetEulerAngles({20, 0, 0});
     content::ShowMesh(SceneObject::Create("Boxes"), content::BuildMesh([](const content::Model& m) {
-        for (const content::Model& row : m.At(0, 0, 25).Row(100, {0, 0, 0.5f})) {
-            for (int column = -12; column <= 12; ++column) {
-                const auto x = static_cast<float>(column);
-                row.Block({x * 0.5f, 0, 0}, {0.48f, 0.2f + x * x * 0.05f, 0.48f}, 0xc0a080);
-            }
-        }
-    }));
+                          for (const content::Model& row : m.At(0, 0, 25).Row(100, {0, 0, 0.5f})) {
+                              for (int column = -12; column <= 12; ++column) {
+                                  const auto x = static_cast<float>(column);
+                                  row.Block({x * 0.5f, 0, 0}, {0.48f, 0.2f + x * x * 0.05f, 0.48f}, 0xc0a080);
+                              }
+                          }
+                      }));
 }
 
 void BareScene(benchmark::State& state) {
@@ -145,7 +147,10 @@ void BareScene(benchmark::State& state) {
 }
 
 benchmark::internal::Benchmark* Add(const char* name, void (*function)(benchmark::State&), int iterations) {
-    return benchmark::RegisterBenchmark(name, function)->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+    return benchmark::RegisterBenchmark(name, function)
+        ->Iterations(iterations)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ double SecondsSinceProcessStart() {
     for (int i = 0; i < kStartTimeField; ++i) status >> field;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+           std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void Revive(MenuResurrection& offer) {
@@ -66,7 +67,9 @@ MeasuredGame::MeasuredGame() {
     while (ResourceManager::Manager->GetUnlockLevel() < kThemes) ResourceManager::Manager->UpgradeUnlockLevel();
 }
 
-MeasuredGame::~MeasuredGame() { Application::Shutdown(); }
+MeasuredGame::~MeasuredGame() {
+    Application::Shutdown();
+}
 
 void MeasuredGame::StartRun(int biome) {
     NMenuManager& menus = *NMenuManager::Manager;

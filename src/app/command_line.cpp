@@ -24,11 +24,17 @@ glm::ivec2 ParseSize(const std::string& text) {
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--data-dir", options.dataFolder, "Where saved games live")->type_name("DIR");
     commandLine.add_option("--settings", options.settingsFile, "The settings file")->type_name("FILE");
-    commandLine.add_option_function<std::string>("--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The size of the window")->type_name("WxH");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The size of the window")
+        ->type_name("WxH");
     commandLine.add_option("--seed", options.seed, "Makes every random choice repeatable")->type_name("N");
     CLI::Option* editor = commandLine.add_flag("--editor", options.editor, "Opens the level editor");
-    commandLine.add_flag("--desktop", options.desktop, "The editor's full desktop instead of its launcher")->needs(editor);
-    commandLine.add_option("--levels", options.levelsFolder, "The folder of the level documents to edit")->type_name("DIR")->needs(editor);
+    commandLine.add_flag("--desktop", options.desktop, "The editor's full desktop instead of its launcher")
+        ->needs(editor);
+    commandLine.add_option("--levels", options.levelsFolder, "The folder of the level documents to edit")
+        ->type_name("DIR")
+        ->needs(editor);
 }
 
 }  // namespace tandril

@@ -25,7 +25,8 @@ public:
         const std::string_view word = Next();
         float value = 0;
         const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
-        if (error != std::errc{} || end != word.end() || !std::isfinite(value)) throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+        if (error != std::errc{} || end != word.end() || !std::isfinite(value))
+            throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
         return value;
     }
     Vec2 Point() { return {Number(), Number()}; }

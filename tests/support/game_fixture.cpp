@@ -47,7 +47,9 @@ bool GameTest::RestartAndRun(std::string_view script) {
     const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
     const auto file = folder.Path() / "restart.drive";
     Files::WriteAtomically(file, fmt::format("{}\nexpect errors == 0\n", script));
-    return std::system(fmt::format("'{}' --data-dir '{}' '{}'", drive.string(), options.dataFolder.string(), file.string()).c_str()) == 0;
+    return std::system(
+               fmt::format("'{}' --data-dir '{}' '{}'", drive.string(), options.dataFolder.string(), file.string())
+                   .c_str()) == 0;
 }
 
 void GameTest::Quit() {

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "track/level/segment_manager.h"
 #include "track/world/game_data.h"
@@ -34,7 +34,10 @@ TEST(SegmentChooser, PicksFromTheBucketOfTheSpawnSpeed) {
     AddSegment(Chooser::Segments.InnerCitySegments, "middle", 0.5f, 0.6f);
     AddSegment(Chooser::Segments.InnerCitySegments, "fast", 0.7f, 0);
     const std::pair<float, std::set<std::string>> cases[] = {
-        {0.375f, {"slow"}}, {0.46f, {"middle"}}, {0.6f, {"middle"}}, {0.8f, {"fast"}},
+        {0.375f, {"slow"}},
+        {0.46f, {"middle"}},
+        {0.6f, {"middle"}},
+        {0.8f, {"fast"}},
         {0.65f, {"slow", "middle", "fast"}},  // an empty bucket falls back on the whole list
         {0.85f, {"slow"}},
     };

@@ -44,7 +44,10 @@ protected:
         root.Add<ObstacleOverride>().DefaultHitSoundToPlay = Definition::HitSound::HIT_WOOD;
         root.Add<SmashObstacle>().OnStart({root.AddChild("Collider").Add<BoxCollider>()});
     });
-    Definition definition{.PositionNodes = {kZero, {0, 0, 2}}, .NodeWrapMode = WrapMode::Once, .MovementSpeed = 1, .MovementActivationDistance = 50};
+    Definition definition{.PositionNodes = {kZero, {0, 0, 2}},
+                          .NodeWrapMode = WrapMode::Once,
+                          .MovementSpeed = 1,
+                          .MovementActivationDistance = 50};
     CellPtr cell = std::make_shared<stCell>(Vec3(0, 0, 100), enCellDir::North, enCellType::RunA, nullptr);
     GameCoinManager& coins = SceneObject::Create("Coins").Add<GameCoinManager>();
 };
@@ -85,7 +88,8 @@ TEST_F(TrackObjects, AnObstacleShowsAndThenMovesAsTheHeroNears) {
 
 TEST_F(TrackObjects, RepeatingObstaclesIgnoreTheRunSpeedUntilStopped) {
     definition.PositionNodes = {kZero, {0, 0, 1}, {0, 0, -1}};
-    const std::pair<WrapMode, std::vector<float>> cases[] = {{WrapMode::Loop, {1, 0, -1, 0, 1, 0, -1}}, {WrapMode::PingPong, {1, 0, -1, 0, 1, 0, 1}}};
+    const std::pair<WrapMode, std::vector<float>> cases[] = {{WrapMode::Loop, {1, 0, -1, 0, 1, 0, -1}},
+                                                             {WrapMode::PingPong, {1, 0, -1, 0, 1, 0, 1}}};
     for (const auto& [mode, path] : cases) {
         definition.NodeWrapMode = mode;
         HLObstacle obstacle = Place();
@@ -104,7 +108,8 @@ TEST_F(TrackObjects, AnObstacleTurnsOnlyOnce) {
     EXPECT_NEAR(ObjectOf(obstacle).EulerAngles().y, 30, 0.01f);
 
     definition.NodeWrapMode = WrapMode::Loop;
-    EXPECT_THAT([&] { obstacle.OnUpdate(); }, testing::ThrowsMessage<std::runtime_error>("Wrap mode not set correctly for obstacle (Box)"));
+    EXPECT_THAT([&] { obstacle.OnUpdate(); },
+                testing::ThrowsMessage<std::runtime_error>("Wrap mode not set correctly for obstacle (Box)"));
 }
 
 TEST_F(TrackObjects, AReusedObstacleKeepsNothingOfItsLastUse) {
@@ -190,7 +195,8 @@ TEST_F(TrackObjects, ArcsTakeTheirShapeFromTheJumpAndTheirCountFromTheSpeed) {
     };
     for (const Case& c : cases) {
         GameData::PlayerRunSpeed = c.speed;
-        CoinCurveGenerator::GenerateCurve(kZero, 10, *cell, coins, c.minCoins, c.maxCoins, c.jump, c.fromCenter, c.boost);
+        CoinCurveGenerator::GenerateCurve(kZero, 10, *cell, coins, c.minCoins, c.maxCoins, c.jump, c.fromCenter,
+                                          c.boost);
         ASSERT_EQ(cell->m_Coins.size(), c.count);
         EXPECT_NEAR(cell->m_Coins.front()->Position.z, c.firstZ, 0.02f);
         EXPECT_NEAR(cell->m_Coins.back()->Position.z, c.lastZ, 0.02f);

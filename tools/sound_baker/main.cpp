@@ -1,6 +1,6 @@
-#include "recipe_book.h"
-
 #include <iostream>
+
+#include "recipe_book.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -10,8 +10,7 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(argv[1]);
         tandril::baker::RecipeBook book(argv[1]);
-        for (int i = 2; i < argc; ++i)
-            book.Bake(argv[i]);
+        for (int i = 2; i < argc; ++i) book.Bake(argv[i]);
     } catch (const std::exception& error) {
         std::cerr << "sound-baker: " << error.what() << '\n';
         return 1;

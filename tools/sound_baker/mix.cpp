@@ -17,8 +17,7 @@ constexpr float kInaudible = 0.0006f;
 
 void AddInto(Samples& target, const Samples& source, size_t start, double gain) {
     target.resize(std::max(target.size(), start + source.size()));
-    for (size_t i = 0; i < source.size(); ++i)
-        target[start + i] += static_cast<float>(gain) * source[i];
+    for (size_t i = 0; i < source.size(); ++i) target[start + i] += static_cast<float>(gain) * source[i];
 }
 
 // Parallel damped echoes, then two all-pass stages that smear them. `spread` makes the two ears differ.
@@ -55,8 +54,7 @@ void RemoveOffset(Samples& samples) {
 
 // What rings past the end is folded onto the start, so the loop has no seam.
 void WrapAround(Samples& samples, size_t length) {
-    for (size_t i = length; i < samples.size(); ++i)
-        samples[i % length] += samples[i];
+    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
 }
 
@@ -71,11 +69,10 @@ double LoudestWindow(const Samples& samples) {
 }
 
 void PutLittleEndian(std::string& bytes, size_t value, int count) {
-    for (int i = 0; i < count; ++i)
-        bytes += static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i));
 }
 
-} // namespace
+}  // namespace
 
 Mix::Mix(RecipeLine& line) : channels_(line.Number("channels", 1) == 2 ? 2 : 1) {
     stepSeconds_ = 15 / line.Number("tempo", 150);
@@ -98,12 +95,10 @@ void Mix::Finish() {
     AddReverb();
     for (Samples& channel : channels_) {
         RemoveOffset(channel);
-        if (loopSeconds_ > 0)
-            WrapAround(channel, ToSamples(loopSeconds_));
+        if (loopSeconds_ > 0) WrapAround(channel, ToSamples(loopSeconds_));
     }
     SetLoudness();
-    if (loopSeconds_ == 0)
-        FadeOutTail();
+    if (loopSeconds_ == 0) FadeOutTail();
 }
 
 void Mix::AddReverb() {
@@ -115,29 +110,26 @@ void Mix::SetLoudness() {
     double loudest = 0, peak = 0;
     for (const Samples& channel : channels_) {
         loudest = std::max(loudest, LoudestWindow(channel));
-        for (float sample : channel)
-            peak = std::max<double>(peak, std::abs(sample));
+        for (float sample : channel) peak = std::max<double>(peak, std::abs(sample));
     }
-    if (!(loudest > 0))
-        throw std::runtime_error("the sound is silent");
+    if (!(loudest > 0)) throw std::runtime_error("the sound is silent");
     const auto gain = static_cast<float>(std::min(loudness_ / loudest, kCeiling / peak));
     for (Samples& channel : channels_)
-        for (float& sample : channel)
-            sample *= gain;
+        for (float& sample : channel) sample *= gain;
 }
 
 // A long silent tail would keep one of the game's few sources busy for nothing.
 void Mix::FadeOutTail() {
     size_t length = 0;
     for (const Samples& channel : channels_) {
-        const auto last = std::find_if(channel.rbegin(), channel.rend(), [](float s) { return std::abs(s) > kInaudible; });
+        const auto last =
+            std::find_if(channel.rbegin(), channel.rend(), [](float s) { return std::abs(s) > kInaudible; });
         length = std::max(length, static_cast<size_t>(channel.rend() - last));
     }
     const size_t fade = std::min(length, ToSamples(0.005));
     for (Samples& channel : channels_) {
         channel.resize(length);
-        for (size_t i = 0; i < fade; ++i)
-            channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        for (size_t i = 0; i < fade; ++i) channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
 }
 
@@ -160,8 +152,7 @@ void Mix::WriteWav(const std::filesystem::path& file) const {
             PutLittleEndian(bytes, static_cast<uint16_t>(std::lround(channel[i] * 32767)), 2);
 
     std::ofstream out(file, std::ios::binary);
-    if (!(out << bytes << std::flush))
-        throw std::runtime_error("cannot write " + file.string());
+    if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "voice.h"
-
 #include <filesystem>
+
+#include "voice.h"
 
 namespace tandril::baker {
 
@@ -29,4 +29,4 @@ private:
     double stepSeconds_, loopSeconds_, loudness_, reverbGain_, reverbSeconds_;
 };
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

@@ -6,15 +6,13 @@ namespace tandril::baker {
 
 void RecipeBook::Bake(const std::filesystem::path& file) {
     std::ifstream in(file);
-    if (!in)
-        throw std::runtime_error("cannot read " + file.string());
+    if (!in) throw std::runtime_error("cannot read " + file.string());
     int number = 0;
     try {
         for (std::string text; std::getline(in, text);) {
             ++number;
             RecipeLine line(text);
-            if (!line.keyword.empty())
-                Follow(line);
+            if (!line.keyword.empty()) Follow(line);
             line.RejectUnreadSettings();
         }
         CloseBlock();
@@ -27,8 +25,7 @@ void RecipeBook::Follow(RecipeLine& line) {
     if (line.keyword == "instrument" || line.keyword == "sound") {
         CloseBlock();
         blockName_ = line.name;
-        if (line.keyword == "sound")
-            sound_.emplace(line);
+        if (line.keyword == "sound") sound_.emplace(line);
     } else if (line.keyword == "chord") {
         score_.DefineChord(line.name, line.tokens);
     } else if (line.keyword == "phrase") {
@@ -74,20 +71,17 @@ void RecipeBook::Play(RecipeLine& line) {
 
 const Samples& RecipeBook::Note(const std::string& instrument, double frequency, double seconds) {
     const auto voices = instruments_.find(instrument);
-    if (voices == instruments_.end())
-        throw std::runtime_error("unknown instrument \"" + instrument + "\"");
+    if (voices == instruments_.end()) throw std::runtime_error("unknown instrument \"" + instrument + "\"");
     Samples& note = notes_[{instrument, frequency, seconds}];
     if (note.empty()) {
         unsigned seed = 0;
-        for (const Voice& voice : voices->second)
-            voice.Render(note, frequency, seconds, ++seed);
+        for (const Voice& voice : voices->second) voice.Render(note, frequency, seconds, ++seed);
     }
     return note;
 }
 
 Mix& RecipeBook::OpenSound() {
-    if (!sound_)
-        throw std::runtime_error("this line belongs under a \"sound\" line");
+    if (!sound_) throw std::runtime_error("this line belongs under a \"sound\" line");
     return *sound_;
 }
 
@@ -101,4 +95,4 @@ void RecipeBook::CloseBlock() {
     voicesInSound_ = 0;
 }
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <filesystem>
+
 #include "mix.h"
 #include "score.h"
-
-#include <filesystem>
 
 namespace tandril::baker {
 
@@ -34,4 +34,4 @@ private:
     unsigned voicesInSound_ = 0;
 };
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

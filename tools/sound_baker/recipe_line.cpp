@@ -17,7 +17,7 @@ double ParseNumber(const std::string& text) {
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> Split(const std::string& text, const std::string& separators) {
     std::vector<std::string> pieces;
@@ -31,8 +31,7 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 double ParseValue(const std::string& text) {
     constexpr std::string_view kOctave = "C_D_EF_G_A_B";
-    if (text.size() < 2 || text[0] < 'A' || text[0] > 'G')
-        return ParseNumber(text);
+    if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') return ParseNumber(text);
     const int accidental = text[1] == '#' ? 1 : text[1] == 'b' ? -1 : 0;
     const double octave = ParseNumber(text.substr(accidental == 0 ? 1 : 2));
     const double semitonesFromA4 = static_cast<int>(kOctave.find(text[0])) + accidental - 9 + 12 * (octave - 4);
@@ -42,8 +41,7 @@ double ParseValue(const std::string& text) {
 RecipeLine::RecipeLine(const std::string& text) {
     bool inTokens = false;
     for (const std::string& word : Split(text, " \t\r")) {
-        if (word[0] == '#')
-            break;
+        if (word[0] == '#') break;
         const size_t equals = word.find('=');
         if (inTokens)
             tokens.push_back(word);
@@ -81,4 +79,4 @@ void RecipeLine::RejectUnreadSettings() const {
         throw std::runtime_error("\"" + keyword + "\" has no setting \"" + settings_.begin()->first + "\"");
 }
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

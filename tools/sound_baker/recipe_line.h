@@ -31,4 +31,4 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 // A plain number, or a note name such as "C#5" or "Bb3" as its frequency.
 double ParseValue(const std::string& text);
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

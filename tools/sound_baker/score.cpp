@@ -1,9 +1,9 @@
 #include "score.h"
 
-#include "recipe_line.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "recipe_line.h"
 
 namespace tandril::baker {
 namespace {
@@ -20,7 +20,7 @@ double ChordTone(const std::vector<Strike>& chart, int position, const std::stri
     return chord->frequencies[index] * (tone.back() == '\'' ? 2 : 1);
 }
 
-} // namespace
+}  // namespace
 
 void Score::DefineChord(const std::string& name, const Tokens& notes) {
     std::ranges::transform(notes, std::back_inserter(chords_[name]), ParseValue);
@@ -45,8 +45,7 @@ std::vector<Strike> Score::ReadOver(const Tokens& figure, const std::string& cha
     while (reading.position < chords.position) {
         const int before = reading.position;
         Append(reading, figure);
-        if (reading.position == before)
-            throw std::runtime_error("the figure has no length");
+        if (reading.position == before) throw std::runtime_error("the figure has no length");
     }
     return reading.strikes;
 }
@@ -65,10 +64,8 @@ void Score::Append(Reading& reading, const Tokens& tokens) const {
 void Score::AppendPhrase(Reading& reading, const std::string& reference) const {
     const Tokens pieces = Split(reference, "$*");
     const auto phrase = pieces.empty() ? phrases_.end() : phrases_.find(pieces[0]);
-    if (phrase == phrases_.end())
-        throw std::runtime_error("unknown phrase " + reference);
-    for (int pass = pieces.size() > 1 ? std::stoi(pieces[1]) : 1; pass > 0; --pass)
-        Append(reading, phrase->second);
+    if (phrase == phrases_.end()) throw std::runtime_error("unknown phrase " + reference);
+    for (int pass = pieces.size() > 1 ? std::stoi(pieces[1]) : 1; pass > 0; --pass) Append(reading, phrase->second);
 }
 
 void Score::AppendStrike(Reading& reading, const std::string& token) const {
@@ -79,8 +76,7 @@ void Score::AppendStrike(Reading& reading, const std::string& token) const {
     reading.position += strike.length;
 
     const std::string& pitch = pieces.at(0);
-    if (pitch == ".")
-        return;
+    if (pitch == ".") return;
     if (pitch == "x" || pitch == "o") {
         strike.frequencies = {1};
         strike.accent = pitch == "x" ? 1 : kSoftHit;
@@ -95,4 +91,4 @@ void Score::AppendStrike(Reading& reading, const std::string& token) const {
     reading.strikes.push_back(strike);
 }
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

@@ -43,4 +43,4 @@ private:
     std::map<std::string, Tokens> phrases_;
 };
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

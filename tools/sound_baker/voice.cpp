@@ -18,17 +18,14 @@ constexpr size_t kBlock = 8;
 double Along(const std::vector<double>& points, double fraction) {
     const double position = std::min(fraction, 1.0) * static_cast<double>(points.size() - 1);
     const auto index = static_cast<size_t>(position);
-    if (index + 1 >= points.size())
-        return points.back();
+    if (index + 1 >= points.size()) return points.back();
     return points[index] * std::pow(points[index + 1] / points[index], position - static_cast<double>(index));
 }
 
 // Rounds off a wave's jump, which would otherwise fold back as harsh unrelated tones.
 double StepCorrection(double phase, double step) {
-    if (phase < step)
-        return -(1 - phase / step) * (1 - phase / step);
-    if (phase > 1 - step)
-        return (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
+    if (phase < step) return -(1 - phase / step) * (1 - phase / step);
+    if (phase > 1 - step) return (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
     return 0;
 }
 
@@ -39,16 +36,11 @@ double Saw(double phase, double step) {
 
 double Oscillate(Wave wave, double phase, double step, double width, std::minstd_rand& noise) {
     switch (wave) {
-    case Wave::Sine:
-        return std::sin(kTurn * phase);
-    case Wave::Triangle:
-        return 4 * std::abs(phase + 0.75 - std::floor(phase + 0.75) - 0.5) - 1;
-    case Wave::Saw:
-        return Saw(phase + 0.5, step);
-    case Wave::Pulse:
-        return Saw(phase, step) - Saw(phase + width, step);
-    case Wave::Noise:
-        break;
+        case Wave::Sine: return std::sin(kTurn * phase);
+        case Wave::Triangle: return 4 * std::abs(phase + 0.75 - std::floor(phase + 0.75) - 0.5) - 1;
+        case Wave::Saw: return Saw(phase + 0.5, step);
+        case Wave::Pulse: return Saw(phase, step) - Saw(phase + width, step);
+        case Wave::Noise: break;
     }
     return 2.0 * static_cast<double>(noise()) / std::minstd_rand::max() - 1;
 }
@@ -61,8 +53,7 @@ public:
     };
 
     void Tune(const std::vector<double>& cutoffs, double fraction, double resonance) {
-        if (cutoffs.empty())
-            return;
+        if (cutoffs.empty()) return;
         slope_ = std::tan(std::numbers::pi * std::min(Along(cutoffs, fraction) / kSampleRate, 0.45));
         damping_ = 1 / resonance;
         scale_ = 1 / (1 + slope_ * (slope_ + damping_));
@@ -80,13 +71,14 @@ private:
     double slope_ = 0, damping_ = 0, scale_ = 0, first_ = 0, second_ = 0;
 };
 
-template <class... Fields> void ReadList(RecipeLine& line, const std::string& key, Fields&... fields) {
+template <class... Fields>
+void ReadList(RecipeLine& line, const std::string& key, Fields&... fields) {
     const std::vector<double> values = line.Numbers(key, {fields...});
     size_t index = 0;
     ((fields = values[index++]), ...);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Voice> Voice::Read(RecipeLine& line) {
     static const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},
@@ -95,8 +87,7 @@ std::optional<Voice> Voice::Read(RecipeLine& line) {
                                                        {"pulse", Wave::Pulse},
                                                        {"noise", Wave::Noise}};
     const auto found = kWaves.find(line.keyword);
-    if (found == kWaves.end())
-        return std::nullopt;
+    if (found == kWaves.end()) return std::nullopt;
 
     Voice voice;
     voice.wave = found->second;
@@ -125,8 +116,7 @@ std::optional<Voice> Voice::Read(RecipeLine& line) {
 
 // A struck voice rings out whatever the key does; a sustained one follows the key.
 double Voice::Gate(double held) const {
-    if (hold > 0)
-        return hold;
+    if (hold > 0) return hold;
     return sustain > 0 ? held : attack + decay;
 }
 
@@ -167,17 +157,13 @@ void Voice::RenderOnce(float* out, double note, double gate, double level, unsig
         for (size_t i = block; i < block + kBlock; ++i, phase += step, amplitude += rise) {
             const double bend = depth > 0 ? depth * std::sin(kTurn * fmRatio * phase) : 0;
             double sample = Oscillate(wave, phase + bend, step, width, noise);
-            if (!lowpass.empty())
-                sample = low.Run(sample).low;
-            if (!highpass.empty())
-                sample = high.Run(sample).high;
-            if (!bandpass.empty())
-                sample = band.Run(sample).band;
-            if (drive > 0)
-                sample = std::tanh(sample * drive);
+            if (!lowpass.empty()) sample = low.Run(sample).low;
+            if (!highpass.empty()) sample = high.Run(sample).high;
+            if (!bandpass.empty()) sample = band.Run(sample).band;
+            if (drive > 0) sample = std::tanh(sample * drive);
             out[i] += static_cast<float>(sample * amplitude);
         }
     }
 }
 
-} // namespace tandril::baker
+}  // namespace tandril::baker

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "recipe_line.h"
-
 #include <optional>
 #include <vector>
+
+#include "recipe_line.h"
 
 namespace tandril::baker {
 
@@ -41,4 +41,4 @@ private:
     double Gate(double held) const;
 };
 
-} // namespace tandril::baker
+}  // namespace tandril::baker
