@@ -2,6 +2,7 @@
 
 #include "drive/autopilot.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
 #include "player/input/input_manager.h"
@@ -72,8 +73,9 @@ protected:
         return {lowest, highest};
     }
 
-    // The autopilot gets its first look at the segment on its very doorstep.
-    bool Passes(const HLSegment& segment, float speed, float lane) {
+    // The autopilot gets its first look at the segment on its very doorstep. The budgets are measured as each cell
+    // arrives, when the most track is built, and drawn on one pass of a segment only, since drawing is slow.
+    bool Passes(const HLSegment& segment, float speed, float lane, bool draws) {
         driver->Wait(0.25f);
         csDrossel::Instance->timeSincePowerupSpawned = -60;  // no shield to hide a hit
         GameData::CurrentSubTheme = std::get<Area>(GetParam()).subTheme;
@@ -87,10 +89,14 @@ protected:
             if (counted == GameData::PlayerCurrentCell) return;
             counted = GameData::PlayerCurrentCell;
             mostTriangles = std::max(mostTriangles, TrianglesOnTrack());
+            if (!draws) return;
+            driver->Draw();
+            mostDrawCalls = std::max(mostDrawCalls, Rendering::Statistics().drawCalls);
         });
     }
 
     std::size_t mostTriangles = 0;
+    int mostDrawCalls = 0;
 };
 
 TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
@@ -112,7 +118,7 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
             const auto [lowest, highest] = SpeedsOf(*segment);
             for (const float speed : {lowest, highest}) {
                 for (const float lane : {-1.0f, 0.0f, 1.0f}) {
-                    EXPECT_TRUE(Passes(*segment, speed, lane))
+                    EXPECT_TRUE(Passes(*segment, speed, lane, speed == lowest && lane == -1))
                         << segment->Name << " from lane " << lane << " at speed " << speed << ": crashed on "
                         << GameData::PlayerCurrentCell->TileDefinition->Name << " at x " << Where().x << ", z "
                         << GameData::PlayerTimer * GameConstants::CellSpacing;
@@ -122,6 +128,7 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
     }
     EXPECT_GE(shortestGap, 0.2499);
     EXPECT_LT(mostTriangles, 25000u);
+    EXPECT_LT(mostDrawCalls, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairnessTest,
