@@ -5,6 +5,8 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "player/enemies/enemy.h"
+#include "player/enemies/enemy_manager.h"
 #include "player/input/input_manager.h"
 #include "player/rival/ai_chase.h"
 #include "player/run_fixture.h"
@@ -41,7 +43,7 @@ std::string Document(std::string_view name) {
     return Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", name)).value();
 }
 
-// In the scenery, obstacles and coins of the three tiles that are built.
+// In the scenery, obstacles, coins, power-ups and enemies of the three tiles that are built.
 std::size_t TrianglesOnTrack() {
     std::size_t triangles = 0;
     const auto count = [&](SceneObject& object) {
@@ -54,7 +56,9 @@ std::size_t TrianglesOnTrack() {
         count(*cell->CellModel()->sceneObject);
         for (const HLObstacle& obstacle : cell->m_ObstacleList) count(*obstacle.ObjectMesh->sceneObject);
         for (Coin* coin : cell->m_Coins) count(coin->Object());
+        for (const PowerUpObject& powerUp : cell->PowerUps) count(*powerUp.mesh->sceneObject);
     }
+    for (Enemy* enemy : EnemyManager::Manager->Object().GetAllInChildren<Enemy>()) count(enemy->Object());
     return triangles;
 }
 
