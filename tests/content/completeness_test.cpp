@@ -8,15 +8,21 @@
 #include "content/scenes/run_world.h"
 #include "engine/animation/clip_player.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "player/animation/ai_animation.h"
 #include "player/animation/ghost_controller.h"
 #include "player/animation/player_animation.h"
+#include "player/enemies/enemy_manager.h"
+#include "player/game_player.h"
+#include "player/rival/ai_chase.h"
 #include "player/run_fixture.h"
 #include "player/track_tags.h"
 #include "track/world/character_registry.h"
 #include "track/world/environment.h"
 #include "track/world/environment_registry.h"
 #include "track/world/obstacle_components.h"
+#include "track/world/run_controller.h"
 
 namespace tandril::content {
 namespace {
@@ -77,6 +83,34 @@ TEST_F(CompletenessTest, EveryFoeHasItsClipsAndTags) {
     }
     ExpectClips(Instantiate(Rival()), {AIAnimation::RUN_AI, AIAnimation::FALL_AI, AIAnimation::BOMB_AI});
     EXPECT_TRUE(Instantiate(RivalBomb()).HasTag(TrackTag::kBomb));
+}
+
+// An effect is switched on by showing it or by playing its particles, and the power-up tints its glow's first child.
+TEST_F(CompletenessTest, EveryEffectThatTheRunSwitchesOnIsThereAndPlays) {
+    OpenMainMenu();
+    const GamePlayer& hero = *GamePlayer::m_GamePlayer;
+    std::vector<Ref<SceneObject>> shown{hero.CoinParticles,        hero.DeathParticles,      hero.PunchParticles,
+                                        hero.PowerupParticles,     hero.GrindSparkParticles, hero.PunchThroughLightning,
+                                        hero.TunnelBoostExplosion, hero.StarExplosion,       hero.SplashParticleEffect,
+                                        hero.SlideParticles,       hero.StumbleParticles};
+    std::ranges::copy(EnemyManager::Manager->exploxionPrefabs, std::back_inserter(shown));
+    std::ranges::copy(csDrossel::Instance->kabooms, std::back_inserter(shown));
+    EXPECT_FALSE(EnemyManager::Manager->exploxionPrefabs.empty());
+    EXPECT_FALSE(csDrossel::Instance->kabooms.empty());
+    for (const Ref<SceneObject>& effect : shown) {
+        ASSERT_TRUE(effect);
+        EXPECT_FALSE(effect->ActiveSelf()) << effect->Name();
+        EXPECT_TRUE(effect->Get<ParticleSystem>()) << effect->Name();
+    }
+    ASSERT_GT(hero.PowerupParticles->ChildCount(), 0);
+    EXPECT_TRUE(hero.PowerupParticles->Child(0).Get<ParticleSystem>());
+
+    for (const Ref<ParticleSystem>& played : {hero.SmokeParticles, hero.feetCloudParticle, hero.speedLineParticles,
+                                              hero.landingParticles, AIChase::instance->cloudParticles}) {
+        EXPECT_TRUE(played);
+    }
+    EXPECT_TRUE(Instantiate(hero.HillSpeedParticlesObject).Get<ParticleSystem>());
+    EXPECT_TRUE(Instantiate(hero.ShadowPrefab).GetInChildren<MeshRenderer>());
 }
 
 TEST_F(CompletenessTest, EveryThemeHasEveryTileThatItsSetsCanLeadTo) {

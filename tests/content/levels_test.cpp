@@ -2,8 +2,11 @@
 
 #include "drive/autopilot.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/time.h"
+#include "player/enemies/enemy.h"
+#include "player/enemies/enemy_manager.h"
 #include "player/input/input_manager.h"
 #include "player/rival/ai_chase.h"
 #include "player/run_fixture.h"
@@ -40,7 +43,7 @@ std::string Document(std::string_view name) {
     return Resources::LoadText(fmt::format("JSON/LevelData/ServerData_{}", name)).value();
 }
 
-// In the scenery, obstacles and coins of the three tiles that are built.
+// In the scenery, obstacles, coins, power-ups and enemies of the three tiles that are built.
 std::size_t TrianglesOnTrack() {
     std::size_t triangles = 0;
     const auto count = [&](SceneObject& object) {
@@ -53,7 +56,9 @@ std::size_t TrianglesOnTrack() {
         count(*cell->CellModel()->sceneObject);
         for (const HLObstacle& obstacle : cell->m_ObstacleList) count(*obstacle.ObjectMesh->sceneObject);
         for (Coin* coin : cell->m_Coins) count(coin->Object());
+        for (const PowerUpObject& powerUp : cell->PowerUps) count(*powerUp.mesh->sceneObject);
     }
+    for (Enemy* enemy : EnemyManager::Manager->Object().GetAllInChildren<Enemy>()) count(enemy->Object());
     return triangles;
 }
 
@@ -72,8 +77,9 @@ protected:
         return {lowest, highest};
     }
 
-    // The autopilot gets its first look at the segment on its very doorstep.
-    bool Passes(const HLSegment& segment, float speed, float lane) {
+    // The autopilot gets its first look at the segment on its very doorstep. The budgets are measured as each cell
+    // arrives, when the most track is built, and drawn on one pass of a segment only, since drawing is slow.
+    bool Passes(const HLSegment& segment, float speed, float lane, bool draws) {
         driver->Wait(0.25f);
         csDrossel::Instance->timeSincePowerupSpawned = -60;  // no shield to hide a hit
         GameData::CurrentSubTheme = std::get<Area>(GetParam()).subTheme;
@@ -87,10 +93,14 @@ protected:
             if (counted == GameData::PlayerCurrentCell) return;
             counted = GameData::PlayerCurrentCell;
             mostTriangles = std::max(mostTriangles, TrianglesOnTrack());
+            if (!draws) return;
+            driver->Draw();
+            mostDrawCalls = std::max(mostDrawCalls, Rendering::Statistics().drawCalls);
         });
     }
 
     std::size_t mostTriangles = 0;
+    int mostDrawCalls = 0;
 };
 
 TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
@@ -112,7 +122,7 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
             const auto [lowest, highest] = SpeedsOf(*segment);
             for (const float speed : {lowest, highest}) {
                 for (const float lane : {-1.0f, 0.0f, 1.0f}) {
-                    EXPECT_TRUE(Passes(*segment, speed, lane))
+                    EXPECT_TRUE(Passes(*segment, speed, lane, speed == lowest && lane == -1))
                         << segment->Name << " from lane " << lane << " at speed " << speed << ": crashed on "
                         << GameData::PlayerCurrentCell->TileDefinition->Name << " at x " << Where().x << ", z "
                         << GameData::PlayerTimer * GameConstants::CellSpacing;
@@ -122,6 +132,7 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
     }
     EXPECT_GE(shortestGap, 0.2499);
     EXPECT_LT(mostTriangles, 25000u);
+    EXPECT_LT(mostDrawCalls, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairnessTest,

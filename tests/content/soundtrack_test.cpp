@@ -1,6 +1,8 @@
 #include "support/game_fixture.h"
 #include "support/listening.h"
 #include "support/saves.h"
+#include "track/audio/audio_manager.h"
+#include "track/audio/game_audio.h"
 #include "track/world/game_data.h"
 
 namespace tandril {
@@ -28,6 +30,23 @@ TEST_F(SoundtrackTest, AMinuteOfPlayNeitherClipsNorFallsSilent) {
     }
     EXPECT_EQ(GameData::GameState, GameState::Playing);
     EXPECT_LT(loudest, 0.95f) << "ordinary play should not need the output limiter";
+}
+
+// A crash beside a bus as a coin, a jump, a laser and a ninja's death land on the same frame.
+TEST_F(SoundtrackTest, TenEffectsAtOnceOverTheMusicDoNotClip) {
+    ASSERT_TRUE(Audio::Open(Audio::Output::Loopback));
+    Launch();
+    WriteReturningPlayer();
+    Run("until MenuMain2 20\npress TapToPlay\nuntil MenuPlay 10\nwait 3");
+    const GameAudioController& table = *GameAudioController::Instance;
+    for (const AudioClipPtr& clip :
+         {table.HitSounds[0], table.BusHits[0], table.DefaultHits[0], table.SmashThroughExplosionSFX, table.EnemyDeath,
+          table.Lasers, table.Jumps[0], table.Lands[0], table.MoneyChings[0], table.PowerupPickup}) {
+        AudioManager::Manager->PlaySound(clip);
+    }
+    const float peak = Listen(1).Peak();
+    EXPECT_GT(peak, 0.03f);
+    EXPECT_LT(peak, 0.95f) << "the output limiter would have to step in";
 }
 
 TEST_F(SoundtrackTest, AGameThatWasMutedStaysSilentFromLaunchIntoARun) {
