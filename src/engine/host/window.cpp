@@ -5,6 +5,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/render/gl.h"
 
@@ -40,6 +44,21 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps its memory in its own globals. SDL unloads it when video closes, and from then on the leak
+// checker sees none of that memory held and reports all of it, burying any leak of ours. So under the sanitizers every
+// library loaded by now, the driver's among them, stays loaded to the end.
+void KeepGraphicsLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -61,6 +80,9 @@ Window::Window(const Options& options) {
     }
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     gl::ContextCreated();
+#ifdef __SANITIZE_ADDRESS__
+    KeepGraphicsLibrariesLoaded();
+#endif
 }
 
 Window::~Window() {
