@@ -508,6 +508,8 @@ TEST_F(Catalogues, TheHouseAdvertsAndTheMoreGamesPanelTakeEveryDamagedCatalogue)
     Mutator json({kMoreGames});
     for (int input = 0; input < Inputs(3000) && StillPassing(); ++input) {
         readAgain(json.Next());
+        // The scene frees what was destroyed at the end of a frame.
+        if (input % 64 == 0) Application::Frame(0.001f);
         EXPECT_LT(panel.adverts.size(), AdvertCache::kMaxAdverts);
         std::set<std::string> packages;
         for (const HouseAdPtr& advert : panel.adverts) {
