@@ -61,6 +61,13 @@ void KeepGraphicsLibrariesLoaded() {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Read by the leak checker: memory that the software graphics driver loses by itself, outside anything we hold.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:kms_swrast_dri.so\nleak:libgallium\nleak:libEGL_mesa.so\nleak:libLLVM\n";
+}
+#endif
+
 Window::Window(const Options& options) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (IsBareShell()) throw std::runtime_error(kNoDisplay);
