@@ -1,6 +1,8 @@
 // The engine plays nothing for an unknown clip and finds nothing for an unknown path or tag, so a name that the game
 // and its content spell differently would otherwise go unnoticed.
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/characters/characters.h"
@@ -31,6 +33,11 @@ void ExpectClips(SceneObject& figure, std::initializer_list<std::string_view> cl
     ClipPlayer* player = figure.Get<ClipPlayer>();
     ASSERT_TRUE(player) << figure.Name();
     for (const std::string_view clip : clips) EXPECT_TRUE(player->State(clip)) << figure.Name() << " lacks " << clip;
+}
+
+void CollectTags(const SceneObject& object, std::set<std::string, std::less<>>& tags) {
+    tags.insert(object.Tag());
+    for (int child = 0; child < object.ChildCount(); ++child) CollectTags(object.Child(child), tags);
 }
 
 using CompletenessTest = RunTest;
@@ -170,6 +177,37 @@ TEST_F(CompletenessTest, EveryThemesObstaclesCarryTheTagsAndLayersThatTheProbesL
                 << NameOf(part.type) << " lacks " << part.tag;
         }
     }
+}
+
+// A tag that the runners react to but nothing on the track carries is a reaction that no player ever meets.
+TEST_F(CompletenessTest, EveryTagThatTheRunnersReactToIsCarriedBySomethingOnTheTrack) {
+    using namespace TrackTag;
+    constexpr std::string_view kReactedTo[] = {
+        kAutoJump,   kBomb,     kEnemy,       kFastLane,      kFinish,
+        kGrind,      kHarmless, kPipe,        kPortal,        kRamp,
+        kRoadWorks,  kRoof,     kScaffoldEnd, kScaffoldStart, kSlide,
+        kSlideStart, kSlowLane, kSpring,      kTunnelBlock,   kTunnelBoostStart,
+    };
+    std::set<std::string, std::less<>> carried;
+    const auto collect = [&](const SceneObject& object) { CollectTags(object, carried); };
+    OpenMainMenu();
+    for (const TandrilRunEnvironment* environment : Environments()) {
+        ZOZEnvironmentManager::Instance().LoadEnvironment(environment->theme);
+        for (const TemplatePtr& obstacle : environment->obstaclePack.templates) collect(Instantiate(obstacle));
+        for (const enCellSubTheme from :
+             {enCellSubTheme::InnerCity, enCellSubTheme::OuterCity, enCellSubTheme::Park, enCellSubTheme::Tunnel}) {
+            GameData::CurrentSubTheme = from;
+            for (const TemplatePtr& tile : {environment->GetHome(), environment->GetStartTile(),
+                                            environment->GetResurect(), environment->GetRandomRunATile()}) {
+                collect(Instantiate(tile));
+            }
+            for (const enCellSubTheme to : environment->SetFor(from).availableTransitions) {
+                collect(Instantiate(environment->GetTransition(to, environment->theme)));
+            }
+        }
+    }
+    for (const TemplatePtr& foe : {Ninja(0), BigNinja(), RivalBomb()}) collect(Instantiate(foe));
+    for (const std::string_view tag : kReactedTo) EXPECT_TRUE(carried.contains(tag)) << tag << " is carried by nothing";
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 // Whether anything is drawn in the part of the lane that a sliding hero passes through.
 bool BlocksASlide(const Mesh& mesh) {
-    return std::ranges::any_of(mesh.Vertices(), [](const Vertex& v) { return std::abs(v.position.x) < 0.45f && v.position.y < 0.6f; });
+    return std::ranges::any_of(mesh.Vertices(),
+                               [](const Vertex& v) { return std::abs(v.position.x) < 0.45f && v.position.y < 0.6f; });
 }
 
 TEST(Obstacles, EveryModelShowsWhatItsFootprintAsks) {
@@ -24,22 +25,19 @@ TEST(Obstacles, EveryModelShowsWhatItsFootprintAsks) {
         EXPECT_LT(mesh.TriangleCount(), 550 + 40 * footprint.length);
 
         switch (footprint.shape) {
-        case Shape::Arch:
-        case Shape::Bar:
-            EXPECT_FALSE(BlocksASlide(mesh));
-            [[fallthrough]];
-        case Shape::Wall:
-        case Shape::Hurdle:
-        case Shape::Ramp:
-        case Shape::Vehicle:
-            EXPECT_NEAR(bounds.max.y, footprint.height, footprint.shape == Shape::Hurdle ? 0.25f : 0.5f);
-            EXPECT_NEAR(bounds.Size().x, footprint.width, 0.4f);
-            EXPECT_NEAR(bounds.min.z, 0, 0.45f);
-            EXPECT_NEAR(bounds.max.z, footprint.length, 0.45f);
-            EXPECT_LT(bounds.min.y, 0.1f);
-            break;
-        default:
-            break;
+            case Shape::Arch:
+            case Shape::Bar: EXPECT_FALSE(BlocksASlide(mesh)); [[fallthrough]];
+            case Shape::Wall:
+            case Shape::Hurdle:
+            case Shape::Ramp:
+            case Shape::Vehicle:
+                EXPECT_NEAR(bounds.max.y, footprint.height, footprint.shape == Shape::Hurdle ? 0.25f : 0.5f);
+                EXPECT_NEAR(bounds.Size().x, footprint.width, 0.4f);
+                EXPECT_NEAR(bounds.min.z, footprint.worksLength > 0 ? -kWorksGap - footprint.worksLength : 0, 0.45f);
+                EXPECT_NEAR(bounds.max.z, footprint.length, 0.45f);
+                EXPECT_LT(bounds.min.y, 0.1f);
+                break;
+            default: break;
         }
         DestroyNow(&root);
     }

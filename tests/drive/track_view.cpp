@@ -96,8 +96,8 @@ TrackView::TrackView(float heroZ) : heroZ_(heroZ) {
             .bounds = collider->WorldBounds(),
             .kind = KindOf(*collider),
             .stopsFeet = IsIn(GamePlayer::m_ForwardCollisionMask, *collider),
-            .stopsSides =
-                IsIn(GamePlayer::m_SideCheckCollisionMask, *collider) && !collider->Object().HasTag(TrackTag::kRamp),
+            .stopsSides = IsIn(GamePlayer::m_SideCheckCollisionMask, *collider) &&
+                          !collider->Object().HasTag(TrackTag::kRamp) && !collider->Object().HasTag(TrackTag::kFinish),
             .steersRider = IsIn(GamePlayer::m_GrindCurveCheckCollisionMask, *collider),
         };
         const bool isRoad = solid.kind == Kind::Floor && solid.bounds.max.y < 0.01f;
@@ -110,23 +110,12 @@ TrackView::TrackView(float heroZ) : heroZ_(heroZ) {
 TrackView::Kind TrackView::KindOf(const Collider& collider) {
     using namespace TrackTag;
     constexpr std::pair<std::string_view, Kind> kKinds[] = {
-        {kRamp, Kind::Ramp},
-        {kGrind, Kind::Rail},
-        {kSpring, Kind::Spring},
-        {kFastLane, Kind::FastLane},
-        {kSlowLane, Kind::SlowLane},
-        {kSlide, Kind::Chute},
-        {kRoadWorks, Kind::Pit},
-        {kAutoJump, Kind::AutoJump},
-        {kSlideStart, Kind::SlideStart},
-        {kEnemy, Kind::Marker},
-        {kHarmless, Kind::Marker},
-        {kPortal, Kind::Marker},
-        {kRoof, Kind::Marker},
-        {kScaffoldStart, Kind::Marker},
-        {kScaffoldEnd, Kind::Marker},
-        {kTunnelBlock, Kind::Marker},
-        {kTunnelBoostStart, Kind::Marker},
+        {kRamp, Kind::Ramp},          {kGrind, Kind::Rail},         {kSpring, Kind::Spring},
+        {kFastLane, Kind::FastLane},  {kSlowLane, Kind::SlowLane},  {kSlide, Kind::Chute},
+        {kRoadWorks, Kind::Pit},      {kAutoJump, Kind::AutoJump},  {kSlideStart, Kind::SlideStart},
+        {kEnemy, Kind::Marker},       {kFinish, Kind::Marker},      {kHarmless, Kind::Marker},
+        {kPortal, Kind::Marker},      {kRoof, Kind::Marker},        {kScaffoldStart, Kind::Marker},
+        {kScaffoldEnd, Kind::Marker}, {kTunnelBlock, Kind::Marker}, {kTunnelBoostStart, Kind::Marker},
     };
     for (const auto& [tag, kind] : kKinds) {
         if (collider.Object().HasTag(tag)) return kind;

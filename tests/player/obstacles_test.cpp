@@ -196,14 +196,27 @@ TEST_P(ObstacleTest, EachScaffoldIsOpenAndClosedWhereItLooksIt) {
     EXPECT_FALSE(Hero().onScaffold);
 }
 
-TEST_P(ObstacleTest, APipeSlidesTheHeroThroughAndRefusesSwipes) {
+TEST_P(ObstacleTest, APipeSlidesTheHeroThroughRefusingSwipesAndKicksItOutWithAJump) {
+    const float end = content::FootprintOf(SLIDEY).length;
     Lay({{SLIDEY}});
     SwipeBefore(4, 0, "up");
     EXPECT_TRUE(Hero().inPipe);
     EXPECT_TRUE(Movement().IsSliding());
-    EXPECT_EQ(HighestPointUpTo(45), 0);
+    EXPECT_LT(HighestPointUpTo(end - 2), 0.05f) << "through the flaps at its mouth and along its slide";
+    EXPECT_TRUE(Hero().onSlide);
+    EXPECT_TRUE(Hero().clippingRoof) << "the camera ducks under its hoops";
+
+    EXPECT_GT(HighestPointUpTo(end + 20), 1);
     EXPECT_FALSE(Hero().inPipe);
     EXPECT_FALSE(Movement().IsSliding());
+    EXPECT_FALSE(Hero().clippingRoof);
+}
+
+TEST_P(ObstacleTest, TheRoadWorksBeforeABarrierKillTheHeroWhoRunsOntoThem) {
+    Lay({{JUMP4}});
+    EXPECT_FALSE(RunTo(1));
+    EXPECT_LT(Where().z, 0) << "short of the barrier";
+    EXPECT_TRUE(Hero().playerAnim->playerAnim->IsPlaying(PlayerAnimation::HIT_DUCK));
 }
 
 TEST_P(ObstacleTest, ASpeedLaneActsOnceAndOnlyUnderfoot) {

@@ -9,7 +9,7 @@
 namespace tandril {
 namespace {
 
-// What the hero knows how to meet although no obstacle kind is made of it, built here from bare colliders.
+// The surfaces that the hero knows how to meet, built here from bare colliders so that each is met on its own.
 class SurfaceTest : public RunTest {
 protected:
     void SetUp() override { StartRun(); }

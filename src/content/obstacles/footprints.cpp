@@ -22,6 +22,10 @@ constexpr float kTriggerHeight = 8.0f;
 constexpr float kBodyHeight = kDeckHeight - 0.5f;
 // Just above the forward probe at the top of a jump, which is too low for the deck but clears the body.
 constexpr float kBrowHeight = 2.15f;
+// A surface laid on the road, which only the ground probe meets.
+constexpr float kPadHeight = 0.02f;
+// Takes less than a unit off the run-up from which a jump clears the hurdle, which at the lowest speed is over ten.
+constexpr float kWorksLength = 1.4f;
 
 constexpr Footprint Wall(float length, float width = kBodyWidth) {
     return {Shape::Wall, width, kWallHeight, length};
@@ -29,6 +33,10 @@ constexpr Footprint Wall(float length, float width = kBodyWidth) {
 // Too high to be stepped onto, which takes 0.55.
 constexpr Footprint Hurdle(float length) {
     return {Shape::Hurdle, kBodyWidth, 0.7f, length};
+}
+// A hurdle that fences off the far side of road works.
+constexpr Footprint WorksBarrier(float length) {
+    return {Shape::Hurdle, kBodyWidth, 0.7f, length, 0.0f, 0.0f, {}, kWorksLength};
 }
 // From the ground up: the hero probes at its feet, and a slide is what lets it ignore this layer.
 constexpr Footprint Arch(float length) {
@@ -73,7 +81,7 @@ constexpr std::pair<HLObstacleType, Footprint> kFootprints[] = {
     {JUMP1, Hurdle(2.0f)},
     {JUMP2, Hurdle(2.0f)},
     {JUMP3, Hurdle(0.8f)},
-    {JUMP4, Hurdle(0.4f)},
+    {JUMP4, WorksBarrier(0.4f)},
     {JUMP5, Hurdle(0.9f)},
     {JUMP6, Hurdle(1.0f)},
     {JUMP7, Hurdle(0.8f)},
@@ -120,8 +128,8 @@ constexpr std::pair<HLObstacleType, Footprint> kFootprints[] = {
     {TUNNEL_BLOCKER, {Shape::TunnelBlock, kAllLanes, kTriggerHeight, kTunnelRunUp + 1.0f}},
     {ENEMY, {Shape::Enemy, 1.0f, 1.4f, 0.6f}},
     {SLIDEY, {Shape::Pipe, kBodyWidth, 1.2f, 9.0f}},
-    {SLOWLANE, {Shape::SpeedLane, kBodyWidth, 0.02f, 5.0f}},
-    {FASTLANE, {Shape::SpeedLane, kBodyWidth, 0.02f, 5.0f}},
+    {SLOWLANE, {Shape::SpeedLane, kBodyWidth, kPadHeight, 5.0f}},
+    {FASTLANE, {Shape::SpeedLane, kBodyWidth, kPadHeight, 5.0f}},
 };
 
 constexpr bool IsInOrderOfKind() {
@@ -244,13 +252,37 @@ void AddPipe(SceneObject& root, const Footprint& footprint) {
     root.SetTag(TrackTag::kPipe);
     AddBox(root, Span(footprint.width, 0.0f, kDeckHeight, 0.0f, 0.2f), kSolidLayer, TrackTag::kSlideStart);
     AddBox(root, Span(footprint.width, 0.0f, footprint.height, kPipeMouth, footprint.length), Runner::SLIDABLE_LAYER);
+    // The hoops over the slide: the camera ducks beneath them, and a hero who comes down on them gets no footing for a
+    // jump.
+    AddBox(root, Span(footprint.width, footprint.height, footprint.height + 0.05f, kPipeMouth, footprint.length),
+           kRoofLayer, TrackTag::kRoof)
+        .Object()
+        .SetName(TrackTag::kRoof);
+    // The flaps across its mouth brush past the hero.
+    AddBox(root, Span(footprint.width, 0.0f, footprint.height, kPipeMouth - 0.7f, kPipeMouth - 0.65f), kSolidLayer,
+           TrackTag::kHarmless);
+    // The slide holds the hero to its floor and takes no swipe there. It stops short of the kicker at the end, which
+    // throws the hero out with a jump once it can jump again.
+    AddBox(root, Span(footprint.width, 0.0f, kPadHeight, kPipeMouth, footprint.length - kKickerLength),
+           Runner::WALKABLE_LAYER, TrackTag::kSlide);
+    AddBox(root, Span(footprint.width, 0.0f, kTriggerHeight, footprint.length, footprint.length + 0.2f), kSolidLayer,
+           TrackTag::kAutoJump);
+}
+
+// In front of a hurdle, on the ground probe's layer, where the feet of a hero who does not jump come down.
+void AddRoadWorks(SceneObject& root, const Footprint& footprint) {
+    AddBox(root, Span(footprint.width, 0.0f, kPadHeight, -kWorksGap - footprint.worksLength, -kWorksGap),
+           Runner::WALKABLE_LAYER, TrackTag::kRoadWorks);
 }
 
 // The point test sees only an obstacle's first box, so the harmful one comes first.
 void AddColliders(SceneObject& root, HLObstacleType type, const Footprint& footprint) {
     switch (footprint.shape) {
-        case Shape::Wall:
-        case Shape::Hurdle: AddBox(root, Whole(footprint), kSolidLayer); break;
+        case Shape::Wall: AddBox(root, Whole(footprint), kSolidLayer); break;
+        case Shape::Hurdle:
+            AddBox(root, Whole(footprint), kSolidLayer);
+            if (footprint.worksLength > 0) AddRoadWorks(root, footprint);
+            break;
         case Shape::Arch:
         case Shape::Bar: AddBox(root, Whole(footprint), Runner::SLIDABLE_LAYER); break;
         case Shape::Ramp: AddRamp(root, footprint); break;

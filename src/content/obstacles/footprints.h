@@ -14,6 +14,12 @@ inline constexpr float kRailHeight = 0.4f;
 inline constexpr float kTunnelRunUp = 30.0f;
 // From the mouth of a pipe, where the slide starts, to the pipe itself.
 inline constexpr float kPipeMouth = 1.0f;
+// The end of a pipe, which lifts the hero off its slide.
+inline constexpr float kKickerLength = 0.8f;
+// From the road works in front of a hurdle to the hurdle.
+inline constexpr float kWorksGap = 0.1f;
+// Roofs lie on a layer of their own, which the big enemy does not land on.
+inline constexpr int kRoofLayer = 21;
 
 enum class Shape {
     Wall,      // go round it
@@ -49,6 +55,9 @@ struct Footprint {
     float startHeight = 0.0f;
     float shift = 0.0f;
     ScaffoldParts parts = {};
+    // Of the road works in front of a hurdle, which the jump over the hurdle clears. They are the one part that
+    // lies before the origin.
+    float worksLength = 0.0f;
 };
 
 const Footprint& FootprintOf(HLObstacleType type);

@@ -168,10 +168,26 @@ void TunnelBlock(const Model& m, const ObstacleStyle& style) {
     style.emblem(wall.At(0, 2, -0.55f).Scaled(1.7f));
 }
 
+// Hangs from the first hoop down to the height of a sliding hero, in the theme's two colours.
+void Flaps(const Model& m, const ObstacleStyle& style) {
+    constexpr float kInner = 0.54f, kBottom = 0.62f;
+    for (int i = -2; i <= 2; ++i) {
+        const float x = 0.2f * static_cast<float>(i);
+        const float top = 0.2f + 1.45f * std::sqrt(kInner * kInner - x * x) - 0.05f;
+        m.Block({x, kBottom, 0.05f}, {0.15f, top - kBottom, 0.02f}, i % 2 ? style.trim : style.frame);
+    }
+}
+
 // Open hoops, so that the camera never loses the hero inside.
 void Pipe(const Model& m, const Footprint& footprint, const ObstacleStyle& style) {
     const Model middle = m.At(0, 0, footprint.length / 2);
-    middle.Block({}, {1.2f, 0.025f, footprint.length}, Glow(0x8fe6ff, 0.4f));
+    const Paint slide = Glow(0x8fe6ff, 0.4f);
+    middle.Block({}, {1.2f, 0.025f, footprint.length}, slide);
+    // The kicker that lifts the hero off the end of the slide.
+    const float end = footprint.length;
+    m.SidePrism({{end - kKickerLength, 0.02f}, {end, 0.16f}, {end, 0.02f}}, 1.2f, slide);
+    UpArrow(m.At(0, 0.7f, end - 0.1f).Yaw(180).Scaled(0.6f), kGo);
+    Flaps(m.At(0, 0, 0.2f), style);
     middle.MirrorX().Block({0.62f, 0, 0}, {0.12f, 0.22f, footprint.length}, style.frame);
     style.emblem(m.At(0, 1.3f, 0.15f).Scaled(0.5f));
     bool odd = false;
@@ -184,6 +200,19 @@ void Pipe(const Model& m, const Footprint& footprint, const ObstacleStyle& style
     for (const Model& arrow : middle.At(0, 0.04f, 0).Row(3, {0, 0, 2.8f})) {
         FloorArrow(arrow, kGo);
     }
+}
+
+// Wet cement in a striped frame, which ends at the pen: a place where no foot may come down.
+void RoadWorks(const Model& m, float length, const ObstacleStyle& style) {
+    constexpr Paint kCement = 0xa7a39b;
+    const Model middle = m.At(0, 0, -length / 2);
+    middle.Block({}, {1.2f, 0.03f, length}, kCement);
+    for (const Model& trowel : middle.At(0, 0.032f, 0).Row(3, {0.32f, 0, length / 4})) {
+        trowel.Floor({}, {0.3f, 0.16f}, Shade(kCement, 0.86f));
+    }
+    middle.MirrorX().Block({0.64f, 0, 0}, {0.1f, 0.12f, length + 0.1f}, style.frame);
+    Stripes(m.At(0, 0.1f, -length - 0.06f), {1.38f, 0.2f}, kWarning, kDark);
+    m.At(0.35f, 0.03f, -length * 0.4f).Beam({0, 0, 0}, {0.1f, 0.85f, 0.3f}, 0.05f, style.trim);
 }
 
 void SpeedLane(const Model& m, float length, bool fast, const ObstacleStyle& style) {
@@ -213,7 +242,10 @@ void SculptObstacle(const Model& model, HLObstacleType type, const ObstacleStyle
         case Shape::Wall:
             return type < ONELANE1 ? style.walls.at(IndexFrom(AVOID1, type))(middle, length)
                                    : style.twoLaneWalls.at(IndexFrom(ONELANE1, type))(middle, length);
-        case Shape::Hurdle: return style.hurdles.at(IndexFrom(JUMP1, type))(middle, length);
+        case Shape::Hurdle:
+            style.hurdles.at(IndexFrom(JUMP1, type))(middle, length);
+            if (footprint.worksLength > 0) RoadWorks(m.At(0, 0, -kWorksGap), footprint.worksLength, style);
+            return;
         case Shape::Arch: return style.arches.at(IndexFrom(SLIDE1, type))(middle, length);
         case Shape::Bar: return style.bars.at(IndexFrom(JUMPSLIDE1, type))(middle, length);
         case Shape::Ramp: return type == SCAFFOLD_RAMP ? ScaffoldRamp(m, style) : Ramp(m, footprint, style);

@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/draw_list.h"
 #include "player/runner.h"
+#include "player/track_tags.h"
 
 namespace tandril::content {
 namespace {
@@ -23,6 +25,8 @@ constexpr float kHomeOpenUntil = 14;
 /// How far the camera travels while the fog turns from daylight to gloom, or back.
 constexpr float kDuskLength = 14;
 constexpr float kDarknessDistance = 52;
+/// Along the start tile, where the run sets off.
+constexpr float kStartGate = 8;
 
 enum class TileKind { Straight, Start, Home, Transition, TunnelExit };
 
@@ -109,7 +113,7 @@ MeshPtr Sculpt(const TilePlan& plan, int variant) {
         case TileKind::Straight: Dress(dresser, s); break;
         case TileKind::Start:
             Dress(dresser, s);
-            theme.gate(Shaded(s.m).At(0, 0, 8));
+            theme.gate(Shaded(s.m).At(0, 0, kStartGate));
             break;
         case TileKind::Home: DressHome(dresser, s.With(whole)); break;
         case TileKind::Transition: DressTransition(theme, plan, s); break;
@@ -185,11 +189,32 @@ void AddGround(SceneObject& tile) {
     ground.Add<BoxCollider>(Vec3(0, -0.5f, 0), Vec3(12, 1, kTileLength + 1));
 }
 
+/// Where a tile's gateway stands, if it has one.
+std::optional<float> GateOf(const TilePlan& plan) {
+    if (plan.kind == TileKind::Start) return kStartGate;
+    if (plan.kind == TileKind::Transition && plan.next != Area::Tunnel) return 0.0f;
+    return std::nullopt;
+}
+
+/// The posts of a gateway, just beyond the outer lanes. They mark the end of a stretch, and the side probes that look
+/// for a wall after a lane change pass them by.
+void AddGateposts(SceneObject& tile, float z) {
+    constexpr Vec3 kPost{0.8f, kHeadroom, 0.8f};
+    constexpr float kInnerFace = 3.0f;
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& post = tile.AddChild("Gatepost");
+        post.SetLayer(Runner::WALKABLE_LAYER);
+        post.SetTag(TrackTag::kFinish);
+        post.Add<BoxCollider>(Vec3(side * (kInnerFace + kPost.x / 2), kPost.y / 2, z - 0.3f), kPost);
+    }
+}
+
 TemplatePtr Tile(const TilePlan& plan, std::string_view role) {
     return MakeTemplate(fmt::format("{}_{}_{}", NameOf(plan.theme), NameOf(plan.area), role),
                         [plan](SceneObject& root) {
                             root.Add<TileRenderer>(plan);
                             AddGround(root);
+                            if (const std::optional<float> gate = GateOf(plan)) AddGateposts(root, *gate);
                         });
 }
 
