@@ -47,7 +47,7 @@ SceneObject& AddLaserBeams(SceneObject& root) {
 
 void BuildPlayable(SceneObject& root, const Look& look) {
     // Brighter than white, so that even a dark outfit turns pale.
-static const MaterialPtr kGhostly = Material::Create(Shader::LitTransparent, {1.1f, 2.2f, 4, 0.6f});
+    static const MaterialPtr kGhostly = Material::Create(Shader::LitTransparent, {1.1f, 2.2f, 4, 0.6f});
     SceneObject& rig = root.AddChild("Rig");
     BuildFigure(rig, look);
     AddClips(root, HeroClips());
@@ -69,7 +69,7 @@ TemplatePtr MakeEnemy(const Look& look, float scale) {
         SceneObject& figure = root.AddChild("Figure");
         figure.SetLocalPosition({0, kSunk - kRigHeight, 0});
         figure.Add<ShrinkWhenMissed>();
-SceneObject& rig = figure.AddChild("Rig");
+        SceneObject& rig = figure.AddChild("Rig");
         rig.SetLocalPosition({0, kRigHeight, 0});
         rig.SetLocalScale(scale);
         BuildFigure(rig, look);
@@ -106,7 +106,9 @@ void BuildBomb(SceneObject& root) {
 
 }  // namespace
 
-std::string_view CharacterName(int id) { return PlayableLook(id).name; }
+std::string_view CharacterName(int id) {
+    return PlayableLook(id).name;
+}
 
 SpritePtr CharacterPortrait(int id) {
     static std::array<SpritePtr, kCharacterCount> portraits;
@@ -118,7 +120,9 @@ SpritePtr CharacterPortrait(int id) {
 const TemplatePtr& CharacterModel(int id) {
     static std::array<TemplatePtr, kCharacterCount> models;
     TemplatePtr& model = models.at(id);
-    if (!model) model = MakeTemplate(std::string(CharacterName(id)), [id](SceneObject& root) { BuildPlayable(root, PlayableLook(id)); });
+    if (!model)
+        model = MakeTemplate(std::string(CharacterName(id)),
+                             [id](SceneObject& root) { BuildPlayable(root, PlayableLook(id)); });
     return model;
 }
 
@@ -129,7 +133,8 @@ void RegisterCharacterResources() {
 }
 
 const TemplatePtr& Ninja(int kind) {
-    static const std::array<TemplatePtr, 2> ninjas = {MakeEnemy<Enemy>(NinjaLook(0), 1.15f), MakeEnemy<Enemy>(NinjaLook(1), 1.15f)};
+    static const std::array<TemplatePtr, 2> ninjas = {MakeEnemy<Enemy>(NinjaLook(0), 1.15f),
+                                                      MakeEnemy<Enemy>(NinjaLook(1), 1.15f)};
     return ninjas.at(kind);
 }
 

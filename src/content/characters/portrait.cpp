@@ -23,7 +23,9 @@ struct Corner {
     Vec3 colour;
 };
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 std::vector<Corner> Project(const Mesh& mesh, float side) {
     const Quat turn = Euler(-6, 0, 0) * Euler(0, 166, 0);
@@ -33,11 +35,13 @@ std::vector<Corner> Project(const Mesh& mesh, float side) {
     for (const Vertex& vertex : mesh.Vertices()) {
         const Color paint = vertex.color.ToColor();
         const float lit = 0.76f + 0.34f * glm::dot(turn * vertex.Normal(), toLight);
-        corners.push_back({turn * vertex.position, Vec3{paint.r, paint.g, paint.b} * Lerp(lit, 1, vertex.glow / 127.0f)});
+        corners.push_back(
+            {turn * vertex.position, Vec3{paint.r, paint.g, paint.b} * Lerp(lit, 1, vertex.glow / 127.0f)});
         bounds.Include(corners.back().place);
     }
     const float scale = side * (1 - 3 * kOutlineWidth) / std::max(bounds.Size().x, bounds.Size().y);
-    for (Corner& corner : corners) corner.place = (corner.place - bounds.Center()) * Vec3{scale, -scale, 1} + Vec3{side / 2, side / 2, 0};
+    for (Corner& corner : corners)
+        corner.place = (corner.place - bounds.Center()) * Vec3{scale, -scale, 1} + Vec3{side / 2, side / 2, 0};
     return corners;
 }
 
@@ -68,7 +72,8 @@ void Outline(std::vector<Sample>& samples, int side) {
         for (int x = reach; x < side - reach; ++x) {
             if (!drawn(x, y) || (drawn(x - 1, y) && drawn(x + 1, y) && drawn(x, y - 1) && drawn(x, y + 1))) continue;
             for (int dy = -reach; dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) samples[(y + dy) * side + x + dx].covered |= dx * dx + dy * dy <= reach * reach;
+                for (int dx = -reach; dx <= reach; ++dx)
+                    samples[(y + dy) * side + x + dx].covered |= dx * dx + dy * dy <= reach * reach;
             }
         }
     }
@@ -77,7 +82,8 @@ void Outline(std::vector<Sample>& samples, int side) {
 Color32 Average(const std::vector<Sample>& samples, int side, int left, int top) {
     Vec4 sum{0};
     for (int y = top; y < top + kOversampling; ++y) {
-        for (int x = left; x < left + kOversampling; ++x) sum += Vec4(samples[y * side + x].colour, samples[y * side + x].covered);
+        for (int x = left; x < left + kOversampling; ++x)
+            sum += Vec4(samples[y * side + x].colour, samples[y * side + x].covered);
     }
     sum /= kOversampling * kOversampling;
     return Color32::From({sum.r, sum.g, sum.b, sum.a});
@@ -90,7 +96,8 @@ TexturePtr PaintPortrait(const Mesh& mesh, int side) {
     const std::vector<Corner> corners = Project(mesh, static_cast<float>(fineSide));
     std::vector<Sample> samples(static_cast<std::size_t>(fineSide) * fineSide);
     const auto& indices = mesh.Indices();
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) Fill(samples, fineSide, corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        Fill(samples, fineSide, corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
     Outline(samples, fineSide);
 
     std::vector<Color32> pixels;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kSamplesPerSecond = 40;
 
-Quat Rotation(Pose::Turn turn) { return Euler(turn.lean, turn.twist, turn.tilt); }
+Quat Rotation(Pose::Turn turn) {
+    return Euler(turn.lean, turn.twist, turn.tilt);
+}
 
 std::vector<std::pair<const char*, JointPose>> JointsOf(const Pose& pose) {
     const float girth = 1 / std::sqrt(1 + pose.stretch);
@@ -67,7 +69,8 @@ Pose Through(std::initializer_list<KeyPose> keys, float t) {
     return from->pose;
 }
 
-AnimationClipPtr BakeClip(std::string name, float seconds, WrapMode wrapMode, const std::function<Pose(float)>& movement) {
+AnimationClipPtr BakeClip(std::string name, float seconds, WrapMode wrapMode,
+                          const std::function<Pose(float)>& movement) {
     AnimationClip clip{std::move(name), seconds, wrapMode};
     const int steps = static_cast<int>(std::ceil(seconds * kSamplesPerSecond));
     for (int step = 0; step <= steps; ++step) {

@@ -50,6 +50,7 @@ struct KeyPose {
 Pose Through(std::initializer_list<KeyPose> keys, float t);
 
 /// Samples a movement, given as a function from 0..1 to a pose, into a clip for the common rig.
-AnimationClipPtr BakeClip(std::string name, float seconds, WrapMode wrapMode, const std::function<Pose(float)>& movement);
+AnimationClipPtr BakeClip(std::string name, float seconds, WrapMode wrapMode,
+                          const std::function<Pose(float)>& movement);
 
 }  // namespace tandril::content

@@ -44,7 +44,9 @@ Layer Flash(Color color, float size, Vec3 offset = kBeyondHero) {
              .life = 0.18f,
              .size = size,
              .endSize = 1.5f,
-             .color = color, .fadeOut = 0.8f}, offset};
+             .color = color,
+             .fadeOut = 0.8f},
+            offset};
 }
 
 Layer Shockwave(Color color, float size) {
@@ -54,7 +56,9 @@ Layer Shockwave(Color color, float size) {
              .life = 0.3f,
              .size = size / 5,
              .endSize = 5,
-             .color = color, .fadeOut = 0.7f, .nearFade = kSmokeClearance}};
+             .color = color,
+             .fadeOut = 0.7f,
+             .nearFade = kSmokeClearance}};
 }
 
 Layer Stars(int count, float speed, float size, float life, std::vector<Color> palette = {kGold, Color::kWhite}) {
@@ -83,7 +87,9 @@ Layer Puffs(int count, float speed, float size, float life, Color color = kDust)
              .size = {size * 0.6f, size},
              .endSize = 1.6f,
              .spin = {-60, 60},
-             .color = color, .fadeOut = 0.6f, .nearFade = kSmokeClearance}};
+             .color = color,
+             .fadeOut = 0.6f,
+             .nearFade = kSmokeClearance}};
 }
 
 Layer GroundRing(int count, float size, Color color) {
@@ -120,7 +126,8 @@ Layer Debris(int count, Vec3 direction, float speed) {
 
 std::vector<Layer> Explosion(float size) {
     Layer fire = Puffs(11, 6.5f * size, 0.8f * size, 0.36f);
- fire.particles.color = Color::kWhite; fire.particles.palette = {Rgb(0xfffbd0), Rgb(0xffe23c), Rgb(0xffa424)};
+    fire.particles.color = Color::kWhite;
+    fire.particles.palette = {Rgb(0xfffbd0), Rgb(0xffe23c), Rgb(0xffa424)};
     fire.particles.endTint = Rgb(0xff4a1f);
     fire.offset = {0, 0.6f, 0.5f};
     return {Debris(14, {0, 0.6f, 1}, 22 * size), fire, Flash(Rgb(0xffb84d), 2.2f * size, {0, 1, 0.6f}),
@@ -130,7 +137,17 @@ std::vector<Layer> Explosion(float size) {
 Layer Wind(float rate, Color color) {
     return {{.look = Streak,
              .rate = rate,
-             .box = {2.6f, 1.8f, 2}, .direction = kBack, .spread = 0, .speed = {26, 34}, .life = 0.3f, .size = {0.06f, 0.1f}, .stretch = 36, .color = color, .fadeIn = 0.2f, .fadeOut = 0.2f}, {0, 1.9f, 4}};
+             .box = {2.6f, 1.8f, 2},
+             .direction = kBack,
+             .spread = 0,
+             .speed = {26, 34},
+             .life = 0.3f,
+             .size = {0.06f, 0.1f},
+             .stretch = 36,
+             .color = color,
+             .fadeIn = 0.2f,
+             .fadeOut = 0.2f},
+            {0, 1.9f, 4}};
 }
 
 Recipe RecipeOf(Effect effect) {
@@ -160,8 +177,12 @@ Recipe RecipeOf(Effect effect) {
             Layer dizzy{{.look = Star,
                          .rate = 9,
                          .duration = 1.3f,
-                         .radius = 0.6f, .flat = true, .speed = 0.25f,
-                         .gravity = {0, 2.4f, 0}, .life = 0.7f, .size = 0.3f,
+                         .radius = 0.6f,
+                         .flat = true,
+                         .speed = 0.25f,
+                         .gravity = {0, 2.4f, 0},
+                         .life = 0.7f,
+                         .size = 0.3f,
                          .spin = {200, 320},
                          .color = kGold,
                          .fadeIn = 0.2f}};
@@ -196,10 +217,12 @@ Recipe RecipeOf(Effect effect) {
                     {Stars(14, 9, 0.5f, 0.5f, {kGold, Rgb(0xff7a2e)}), Flash(kGold, 2.4f), Shockwave(kGold, 3)}};
         case Effect::TunnelBurst: {
             Layer rubble = Debris(36, kForward, 12);
-            rubble.particles.box = {2, 1.2f, 0}; rubble.particles.size = {0.25f, 0.6f};
+            rubble.particles.box = {2, 1.2f, 0};
+            rubble.particles.size = {0.25f, 0.6f};
             return {"Tunnel burst",
                     ShownOnce,
-                    {rubble, Puffs(8, 14, 1, 0.3f, kDust.WithAlpha(0.6f)), Flash(Color::kWhite, 3.5f), Shockwave(kSpark, 7)}};
+                    {rubble, Puffs(8, 14, 1, 0.3f, kDust.WithAlpha(0.6f)), Flash(Color::kWhite, 3.5f),
+                     Shockwave(kSpark, 7)}};
         }
         case Effect::TunnelTarget:
             return {"Tunnel target",
@@ -212,7 +235,9 @@ Recipe RecipeOf(Effect effect) {
                        .size = 5,
                        .endSize = 0.1f,
                        .color = kSpark,
-                       .fadeIn = 0.4f, .fadeOut = 0.1f, .nearFade = 2 * kSmokeClearance}}}};
+                       .fadeIn = 0.4f,
+                       .fadeOut = 0.1f,
+                       .nearFade = 2 * kSmokeClearance}}}};
 
         case Effect::PowerupGlow:
             return {"Power-up glow",
@@ -224,7 +249,8 @@ Recipe RecipeOf(Effect effect) {
                        .spread = 20,
                        .speed = {1, 2},
                        .life = 0.45f,
-                       .size = {0.2f, 0.32f}, .fadeIn = 0.2f}},
+                       .size = {0.2f, 0.32f},
+                       .fadeIn = 0.2f}},
                      {{.look = Ring,
                        .rate = 3,
                        .speed = 0,
@@ -238,11 +264,14 @@ Recipe RecipeOf(Effect effect) {
             return {"Grind sparks",
                     WhileShown,
                     {{{.look = Streak,
-                       .rate = 110, .direction = {0, 1, -0.8f}, .spread = 60,
+                       .rate = 110,
+                       .direction = {0, 1, -0.8f},
+                       .spread = 60,
                        .speed = {3, 6.5f},
                        .gravity = {0, -12, 0},
                        .life = {0.15f, 0.32f},
-                       .size = 0.085f, .stretch = 4,
+                       .size = 0.085f,
+                       .stretch = 4,
                        .palette = {kGold, Rgb(0xff8a1f), Color::kWhite}}},
                      {{.look = Glow,
                        .additive = true,
@@ -335,7 +364,8 @@ void SculptBubble(const Model& m) {
 }
 
 void SculptOrbiters(const Model& m) {
-    for (const Model& arm : m.Roll(20).Ring(3)) arm.Smooth().Sphere({0, 0, kShieldRadius}, 0.05f, content::Glow(0xe8fbff), 6);
+    for (const Model& arm : m.Roll(20).Ring(3))
+        arm.Smooth().Sphere({0, 0, kShieldRadius}, 0.05f, content::Glow(0xe8fbff), 6);
 }
 
 void BuildShield(SceneObject& root) {

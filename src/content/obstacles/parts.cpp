@@ -10,8 +10,6 @@ void DownArrow(const Model& m, Paint paint) {
     UpArrow(m.Roll(180), paint);
 }
 
-
-
 void Roundel(const Model& m, float radius, Paint paint, int sides) {
     m.Pitch(-90).Yaw(180.0f / sides).Lathe({{radius, 0}, {radius, 0.04f}, {0, 0.04f}}, paint, sides);
 }

@@ -14,10 +14,10 @@ struct Slicing {
 
 // In the units of each picture's own view box.
 constexpr Slicing kSlicings[] = {
-    {"kit/button_", {36, 39, 36, 45}},  {"kit/panel", {50, 50, 50, 58}},    {"kit/card", {23, 23, 23, 29}},
-    {"kit/inset", {24, 28, 24, 26}},    {"kit/pill", {29, 27, 29, 27}},     {"kit/speech", {34, 34, 34, 40}},
-    {"kit/ribbon", {68, 49, 68, 49}},   {"kit/badge", {22, 21, 22, 21}},    {"kit/bar_track", {21, 19, 21, 19}},
-    {"kit/bar_fill", {16, 14, 16, 14}}, {"kit/rounded", {22, 22, 22, 22}},  {"kit/frame", {29, 29, 29, 29}},
+    {"kit/button_", {36, 39, 36, 45}},  {"kit/panel", {50, 50, 50, 58}},   {"kit/card", {23, 23, 23, 29}},
+    {"kit/inset", {24, 28, 24, 26}},    {"kit/pill", {29, 27, 29, 27}},    {"kit/speech", {34, 34, 34, 40}},
+    {"kit/ribbon", {68, 49, 68, 49}},   {"kit/badge", {22, 21, 22, 21}},   {"kit/bar_track", {21, 19, 21, 19}},
+    {"kit/bar_fill", {16, 14, 16, 14}}, {"kit/rounded", {22, 22, 22, 22}}, {"kit/frame", {29, 29, 29, 29}},
 };
 
 SpriteBorder BorderOf(std::string_view file) {

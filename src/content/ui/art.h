@@ -10,9 +10,9 @@ namespace tandril::content {
 // wherever a sprite is wanted. The sprite is made on first use and shared from
 // then on.
 struct ArtName {
-  std::string_view file;
+    std::string_view file;
 
-  operator SpritePtr() const;
+    operator SpritePtr() const;
 };
 
 // Square pictures.
@@ -103,7 +103,7 @@ inline constexpr ArtName Music{"icons/music"};
 inline constexpr ArtName MusicOff{"icons/music_off"};
 inline constexpr ArtName Vibration{"icons/vibration"};
 inline constexpr ArtName VibrationOff{"icons/vibration_off"};
-} // namespace Icon
+}  // namespace Icon
 
 // The pieces that screens are made of.
 namespace Art {
@@ -155,6 +155,6 @@ inline constexpr ArtName Vignette{"kit/vignette"};
 inline constexpr ArtName WheelDisc{"kit/wheel_disc"};
 inline constexpr ArtName WheelRim{"kit/wheel_rim"};
 inline constexpr ArtName WheelPointer{"kit/wheel_pointer"};
-} // namespace Art
+}  // namespace Art
 
-} // namespace tandril::content
+}  // namespace tandril::content

@@ -127,8 +127,14 @@ ui::Button& AddTouchArea(Parent parent, std::string name, Place place) {
     return AddGroup(parent, std::move(name), place).Add<ui::Button>();
 }
 
-ui::Label& CaptionOf(ui::Button& button, std::string name) { return PartOf<ui::Label>(button, name); }
-ui::Image& IconOf(ui::Button& button, std::string name) { return PartOf<ui::Image>(button, name); }
-ui::Image& FaceOf(ui::Button& button) { return *button.image; }
+ui::Label& CaptionOf(ui::Button& button, std::string name) {
+    return PartOf<ui::Label>(button, name);
+}
+ui::Image& IconOf(ui::Button& button, std::string name) {
+    return PartOf<ui::Image>(button, name);
+}
+ui::Image& FaceOf(ui::Button& button) {
+    return *button.image;
+}
 
 }  // namespace tandril::content::screen_kit

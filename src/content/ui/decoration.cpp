@@ -101,6 +101,8 @@ ui::ParticleEffect& AddSparkles(Parent parent, std::string name, Place place, Co
     return effect;
 }
 
-Component& Animate(Parent target, Motion motion) { return target->Add<Mover>(motion); }
+Component& Animate(Parent target, Motion motion) {
+    return target->Add<Mover>(motion);
+}
 
 }  // namespace tandril::content::screen_kit

@@ -6,7 +6,9 @@ namespace {
 constexpr float kTrackHeight = 40;
 
 // Returns its height as a share of the usual one.
-float RoundEnds(ui::Image& track) { return track.borderScale = track.Rectangle().Size().y / kTrackHeight; }
+float RoundEnds(ui::Image& track) {
+    return track.borderScale = track.Rectangle().Size().y / kTrackHeight;
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ void AddBackdrop(SceneObject& panel, Backdrop backdrop) {
 
 }  // namespace
 
-ui::Canvas& AddCanvas(Parent parent, std::string name) { return MakeCanvas(parent->AddChild(std::move(name))); }
+ui::Canvas& AddCanvas(Parent parent, std::string name) {
+    return MakeCanvas(parent->AddChild(std::move(name)));
+}
 
 ui::Canvas& MakeCanvas(SceneObject& object) {
     object.SetLayer(kInterfaceLayer);

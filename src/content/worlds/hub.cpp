@@ -160,7 +160,7 @@ void AddPortal(SceneObject& scenery) {
 void AddLevelBadge(SceneObject& scenery) {
     SceneObject& badge = AddModel(scenery, "LevelBadge", BuildMesh(LevelBadge));
     // To one side, since the hero's head stands before the foot of the portal.
-badge.SetLocalPosition(kPortalCentre + Vec3(-1.4f, -1.25f, -0.5f));
+    badge.SetLocalPosition(kPortalCentre + Vec3(-1.4f, -1.25f, -0.5f));
     auto& label = badge.AddChild("Level").Add<WorldText>();
     label.Object().SetLocalPosition({0, 0, -0.16f});
     label.size = 0.52f;
