@@ -20,8 +20,14 @@ install_missing() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing: ${missing[*]}. Install them as root, or install sudo, and run again." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing the missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
