@@ -36,7 +36,7 @@ struct TilePlan {
     Area area;
     Area next = area;
 
-    auto operator<=>(const TilePlan&) const = default;
+    auto operator<=>(const TilePlan&) const = default;  // NOLINT(modernize-use-nullptr): a false report on "= default"
 };
 
 const Dresser& DresserOf(const Theme& theme, Area area) {

@@ -16,7 +16,11 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 
 private:
-    static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+    // The value is clamped first, so adding a half rounds it.
+    static std::uint8_t Byte(float v) {
+        const float scaled = std::clamp(v, 0.0f, 1.0f) * 255;
+        return static_cast<std::uint8_t>(scaled + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
 };
 
 }  // namespace tandril

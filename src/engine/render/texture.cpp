@@ -76,7 +76,9 @@ TexturePtr DrawSvg(std::string_view text, float scale) {
     if (scale == 1) return FromSurface(IMG_LoadSVG_RW(Open(text).get()));
     const TexturePtr natural = DrawSvg(text, 1);
     if (!natural) return nullptr;
-    return FromSurface(IMG_LoadSizedSVG_RW(Open(text).get(), static_cast<int>(natural->Width() * scale + 0.5f), 0));
+    // A width is never negative, so adding a half rounds it.
+    const int width = static_cast<int>(natural->Width() * scale + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    return FromSurface(IMG_LoadSizedSVG_RW(Open(text).get(), width, 0));
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {

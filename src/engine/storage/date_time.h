@@ -44,7 +44,8 @@ public:
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false report on "= default"
 
 private:
     std::int64_t ticks_ = 0;
@@ -94,7 +95,8 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr auto operator<=>(const DateTime&) const =
+        default;  // NOLINT(modernize-use-nullptr): a false report on "= default"
 
 private:
     std::int64_t ticks_ = 0;
