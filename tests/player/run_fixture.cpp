@@ -33,15 +33,15 @@ void RunTest::OpenMainMenu(int framesPerSecond) {
     Analytics::Logged().Subscribe(&Hero(), [this](const JsonNode& record) { events.push_back(record); });
 }
 
-void RunTest::StartRun(int framesPerSecond) {
+void RunTest::StartRun(int framesPerSecond, float speed) {
     OpenMainMenu(framesPerSecond);
-    StartRunFromMenu();
+    StartRunFromMenu(speed);
 }
 
-void RunTest::StartRunFromMenu() {
+void RunTest::StartRunFromMenu(float speed) {
     NMenuManager::Manager->PlayGame();
     driver->WaitUntil([] { return !GameData::InCutscene; }, 2);
-    Lay({});
+    Lay({}, speed);
 }
 
 void RunTest::LeaveOnlyEmptySegments() {
