@@ -38,6 +38,9 @@ protected:
     }
 };
 
+// The revive is also met at a frame rate so coarse that a sweep from the place of death would span several cells.
+class RevivedHeroTest : public DyingAtPaceTest {};
+
 TEST_P(DyingAtPaceTest, ACrashIsBookedOnceAndOffersAReviveAfterItsClip) {
     CrashAt(20, JUMP1);
     EXPECT_TRUE(Hero().playerAnim->playerAnim->IsPlaying(PlayerAnimation::HIT_JUMP));
@@ -57,8 +60,7 @@ TEST_P(DyingAtPaceTest, ACrashIsBookedOnceAndOffersAReviveAfterItsClip) {
     EXPECT_TRUE(IsScreenShowing("MenuResurrection"));
 }
 
-TEST_F(DyingTest, AReviveGoesOnFromTheOriginFramedAsBefore) {
-    StartRun(10);
+TEST_P(RevivedHeroTest, AReviveGoesOnFromTheOriginFramedAsBefore) {
     const auto framing = [] { return Camera::Main()->Object().Position() - Hero().PlayerTransform->Position(); };
     driver->Wait(1);
     const Vec3 before = framing();
@@ -138,6 +140,10 @@ TEST_F(DyingTest, ThereIsNobodyToKillOutsideARun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DyingAtPaceTest, EveryPace(), PaceName);
+INSTANTIATE_TEST_SUITE_P(, RevivedHeroTest, EveryPace(), PaceName);
+// Only at the lowest speed: at the highest, a tenth of a second carries the hero past the point of its cell from which
+// the protection holds.
+INSTANTIATE_TEST_SUITE_P(Coarse, RevivedHeroTest, testing::Values(Pace{10, 0.4f}), PaceName);
 
 }  // namespace
 }  // namespace tandril

@@ -24,6 +24,8 @@ constexpr float kStartLine = kRunUpCellZ + kCell / 2;
 
 // Without the loader, which would sculpt all five worlds for a test that needs one.
 void RunTest::OpenMainMenu(int framesPerSecond) {
+    // A new game starts with no revive bought; an earlier test's run, never ended, would otherwise raise the price.
+    GameData::BoughtResurrectionsThisRun = 0;
     Launch(framesPerSecond);
     WriteReturningPlayer();
     RegisterRemoteDefaults();
