@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "menus/menu_manager.h"
 #include "menus/run/hud.h"
@@ -31,7 +32,7 @@ protected:
         const TilePtr tile = MakeTile(obstacles);
         tile->Powerups = {{.Type = type, .Position = InTile({x, 0.8f, 3})}};
         csDrossel::Instance->timeSincePowerupSpawned = 60;
-        Lay({tile}, kLowestSpeed, 0, 2);
+        Lay({tile}, speed, 0, 2);
         RunTo(2);
     }
 
@@ -41,16 +42,23 @@ protected:
     }
 
     void Tap() { driver->PressKey(Key::Space); }
+
+    float speed = kLowestSpeed;
 };
 
-// Coins are taken at the sample points of the frame, so they are met at every pace.
-class CoinReachTest : public AbilityTest, public testing::WithParamInterface<Pace> {
+// Coins are taken at the sample points of the frame, and power-ups count down by its time, so both are met at every
+// pace.
+class PowerUpTest : public AbilityTest, public testing::WithParamInterface<Pace> {
 protected:
-    void SetUp() override { StartRun(GetParam().framesPerSecond); }
+    void SetUp() override {
+        speed = GetParam().speed;
+        StartRun(GetParam().framesPerSecond, speed);
+    }
+    void Lay(const std::vector<Placed>& obstacles) { RunTest::Lay(obstacles, speed); }
 };
 
-TEST_P(CoinReachTest, CoinsAreTakenWithinReachAndNotThroughTheFloor) {
-    Lay({}, GetParam().speed);
+TEST_P(PowerUpTest, CoinsAreTakenWithinReachAndNotThroughTheFloor) {
+    Lay({});
     for (const Vec3& taken : {Vec3{0, 0.9f, 2}, {0.9f, 0.6f, 4}}) AddCoin(taken);
     for (const Vec3& missed : {Vec3{0, 1.1f, 6}, {1.1f, 0.6f, 8}, {0, -0.1f, 10}}) AddCoin(missed);
     RunTo(14);
@@ -58,9 +66,7 @@ TEST_P(CoinReachTest, CoinsAreTakenWithinReachAndNotThroughTheFloor) {
     EXPECT_EQ(TestCell().m_Coins.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CoinReachTest, EveryPace(), PaceName);
-
-TEST_F(AbilityTest, TheMagnetPullsCoinsFromOtherLanesForTheCharactersTime) {
+TEST_P(PowerUpTest, TheMagnetPullsCoinsFromOtherLanesForTheCharactersTime) {
     PickUp(PowerUpType::Magnet, {}, 1.1f);
     EXPECT_LE(GameData::MagnetTimeRemaining, 0) << "out of reach";
 
@@ -80,7 +86,7 @@ TEST_F(AbilityTest, TheMagnetPullsCoinsFromOtherLanesForTheCharactersTime) {
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 2);
 }
 
-TEST_F(AbilityTest, TheMultiplierDoublesCoinsUntilItRunsOut) {
+TEST_P(PowerUpTest, TheMultiplierDoublesCoinsUntilItRunsOut) {
     PickUp(PowerUpType::CoinMultiplier);
     AddCoin({0, 0.6f, 10});
     driver->Wait(Character().Seconds_DoubleCoins - 0.3f);
@@ -90,7 +96,7 @@ TEST_F(AbilityTest, TheMultiplierDoublesCoinsUntilItRunsOut) {
     EXPECT_EQ(GameData::CoinMultiplier, 1);
 }
 
-TEST_F(AbilityTest, TheShieldAbsorbsOneHitAndClearsItsCell) {
+TEST_P(PowerUpTest, TheShieldAbsorbsOneHitAndClearsItsCell) {
     PickUp(PowerUpType::Shield, {{BUSLONG4, 0, 10}, {AVOID2, 0, 30}});
     EXPECT_TRUE(csDrossel::Instance->equippedShield->ActiveSelf());
     EXPECT_TRUE(RunTo(38));
@@ -100,7 +106,7 @@ TEST_F(AbilityTest, TheShieldAbsorbsOneHitAndClearsItsCell) {
     EXPECT_FALSE(RunTo(5));
 }
 
-TEST_F(AbilityTest, ASecondShieldRestartsTheThirtySecondsAndAPauseStopsThem) {
+TEST_P(PowerUpTest, ASecondShieldRestartsTheThirtySecondsAndAPauseStopsThem) {
     PickUp(PowerUpType::Shield);
     driver->Wait(10);
     PickUp(PowerUpType::Shield);
@@ -115,7 +121,7 @@ TEST_F(AbilityTest, ASecondShieldRestartsTheThirtySecondsAndAPauseStopsThem) {
     EXPECT_FALSE(csDrossel::Instance->equippedShield->ActiveSelf());
 }
 
-TEST_F(AbilityTest, AShieldTakenWhileABrokenOneEndsLasts) {
+TEST_P(PowerUpTest, AShieldTakenWhileABrokenOneEndsLasts) {
     PickUp(PowerUpType::Shield, {{AVOID2, 0, 10}});
     const SceneObject& wall = *TestCell().m_ObstacleList.front().ObjectMesh->sceneObject;
     RunTo(8);
@@ -125,11 +131,12 @@ TEST_F(AbilityTest, AShieldTakenWhileABrokenOneEndsLasts) {
     EXPECT_TRUE(Hero().isShielded);
 }
 
-TEST_F(AbilityTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds) {
+TEST_P(PowerUpTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds) {
     Hero().LaserPress();
     EXPECT_FALSE(Hero().superMode) << "no charge";
     PlayerData::SetLasers(2);
     Hero().LaserPress();
+    const double pressed = Time::Now();
     Hero().LaserPress();
     EXPECT_EQ(PlayerData::Lasers(), 1);
 
@@ -148,7 +155,8 @@ TEST_F(AbilityTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds)
     driver->Swipe("down");
     Tap();
     EXPECT_EQ(CountEvents("Laser_Used"), 2) << "no shot from a slide";
-    driver->Wait(16.5f);
+    // The run to the wall takes longer the slower the hero, so the twenty seconds are counted from the press.
+    driver->Wait(19.5f - static_cast<float>(Time::Now() - pressed));
     EXPECT_TRUE(Hero().superMode);
     driver->Wait(1);
     EXPECT_FALSE(Hero().superMode);
@@ -170,7 +178,7 @@ TEST_F(AbilityTest, ALaserLeavesAnObjectWithoutAParentAlone) {
     EXPECT_TRUE(lone.ActiveSelf());
 }
 
-TEST_F(AbilityTest, InvisibilityBoostsThroughEverythingAndGivesTheHeroItsLookBack) {
+TEST_P(PowerUpTest, InvisibilityBoostsThroughEverythingAndGivesTheHeroItsLookBack) {
     const MaterialPtr ownLook = Look();
     PlayerData::SetInvis(1);
     Lay({{BUSLONG4}, {SLIDE1, 0, 20}});
@@ -180,13 +188,13 @@ TEST_F(AbilityTest, InvisibilityBoostsThroughEverythingAndGivesTheHeroItsLookBac
 
     driver->Wait(19);
     EXPECT_FALSE(IsDead());
-    EXPECT_NEAR(GameData::PlayerRunSpeed, 2 * kLowestSpeed, 0.01f);
+    EXPECT_NEAR(GameData::PlayerRunSpeed, 2 * speed, 0.01f);
     EXPECT_NEAR(Camera::Main()->fieldOfView, 75, 0.1f);
 
     driver->Wait(1.5f);
     EXPECT_FALSE(Hero().invisMode);
     EXPECT_EQ(Look(), ownLook);
-    EXPECT_NEAR(GameData::PlayerRunSpeed, kLowestSpeed, 0.001f);
+    EXPECT_NEAR(GameData::PlayerRunSpeed, speed, 0.001f);
 }
 
 TEST_F(AbilityTest, InvisibilityThatOutlastsItsRunLeavesTheNextHeroItsOwnLook) {
@@ -200,7 +208,7 @@ TEST_F(AbilityTest, InvisibilityThatOutlastsItsRunLeavesTheNextHeroItsOwnLook) {
     EXPECT_EQ(Look(), ownLook);
 }
 
-TEST_F(AbilityTest, ASuperBoostDashesThroughEverythingForFourSeconds) {
+TEST_P(PowerUpTest, ASuperBoostDashesThroughEverythingForFourSeconds) {
     Lay({{AVOID1}});
     AddCoin({0, 0.6f, 10});
     GameData::IsSuperBoosting = true;
@@ -218,6 +226,8 @@ TEST_F(AbilityTest, ASuperBoostDashesThroughEverythingForFourSeconds) {
     driver->Wait(1.6f);
     EXPECT_FALSE(GameData::IsInvincible);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PowerUpTest, EveryPace(), PaceName);
 
 }  // namespace
 }  // namespace tandril

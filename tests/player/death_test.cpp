@@ -15,7 +15,7 @@ using enum HLObstacleType;
 class DyingTest : public RunTest {
 protected:
     void CrashAt(float z, HLObstacleType type = AVOID2) {
-        Lay({{type, 0, z}});
+        Lay({{type, 0, z}}, speed);
         ASSERT_FALSE(RunTo(z + 3));
     }
 
@@ -25,14 +25,28 @@ protected:
         Run("until MenuResurrection 2\nwait 0.6\npress ButtonSaveMe");
         ASSERT_TRUE(driver->WaitUntil([] { return !IsDead(); }, 1));
     }
+
+    float speed = kLowestSpeed;
 };
 
-TEST_F(DyingTest, ACrashIsBookedOnceAndOffersAReviveAfterItsClip) {
-    StartRun();
+// Where the hero falls, and how long the clips and the protection take, are met at every pace.
+class DyingAtPaceTest : public DyingTest, public testing::WithParamInterface<Pace> {
+protected:
+    void SetUp() override {
+        speed = GetParam().speed;
+        StartRun(GetParam().framesPerSecond, speed);
+    }
+};
+
+// The revive is also met at a frame rate so coarse that a sweep from the place of death would span several cells.
+class RevivedHeroTest : public DyingAtPaceTest {};
+
+TEST_P(DyingAtPaceTest, ACrashIsBookedOnceAndOffersAReviveAfterItsClip) {
     CrashAt(20, JUMP1);
     EXPECT_TRUE(Hero().playerAnim->playerAnim->IsPlaying(PlayerAnimation::HIT_JUMP));
     EXPECT_EQ(GameData::DistanceThisRun, 25 + 12);
-    EXPECT_EQ(Hero().timesDiedEarly, 1);
+    // Only a hero who has run for a while has reached the highest speed.
+    EXPECT_EQ(Hero().timesDiedEarly, speed == kLowestSpeed ? 1 : 0);
     ASSERT_EQ(CountEvents("Died"), 1);
     EXPECT_EQ(events.back()["params"]["deathtile"].Text(), "Test_Track_jump1");
 
@@ -46,8 +60,7 @@ TEST_F(DyingTest, ACrashIsBookedOnceAndOffersAReviveAfterItsClip) {
     EXPECT_TRUE(IsScreenShowing("MenuResurrection"));
 }
 
-TEST_F(DyingTest, AReviveGoesOnFromTheOriginFramedAsBefore) {
-    StartRun(10);
+TEST_P(RevivedHeroTest, AReviveGoesOnFromTheOriginFramedAsBefore) {
     const auto framing = [] { return Camera::Main()->Object().Position() - Hero().PlayerTransform->Position(); };
     driver->Wait(1);
     const Vec3 before = framing();
@@ -66,8 +79,7 @@ TEST_F(DyingTest, AReviveGoesOnFromTheOriginFramedAsBefore) {
     EXPECT_LT(glm::distance(framing(), before), 0.01f);
 }
 
-TEST_F(DyingTest, ADeathInsideTheProtectionRevivesAtOnceAndQuittingStillCleansUp) {
-    StartRun();
+TEST_P(DyingAtPaceTest, ADeathInsideTheProtectionRevivesAtOnceAndQuittingStillCleansUp) {
     CrashAt(24);
     Revive();
     driver->Wait(0.1f);
@@ -89,8 +101,7 @@ TEST_F(DyingTest, ADeathInsideTheProtectionRevivesAtOnceAndQuittingStillCleansUp
     EXPECT_EQ(PlayerData::TotalCoins(), 0) << "a run that is left is not settled";
 }
 
-TEST_F(DyingTest, DecliningTheReviveSettlesTheRun) {
-    StartRun();
+TEST_P(DyingAtPaceTest, DecliningTheReviveSettlesTheRun) {
     PlayerData::SetCoins(100);
     PlayerData::SetMostCoins(50);
     GameData::CoinsCollectedOnRun = 30;
@@ -127,6 +138,12 @@ TEST_F(DyingTest, ThereIsNobodyToKillOutsideARun) {
     EXPECT_FALSE(Hero().dead);
     EXPECT_TRUE(Hero().GetPlayerObject()) << "the menu's model";
 }
+
+INSTANTIATE_TEST_SUITE_P(, DyingAtPaceTest, EveryPace(), PaceName);
+INSTANTIATE_TEST_SUITE_P(, RevivedHeroTest, EveryPace(), PaceName);
+// Only at the lowest speed: at the highest, a tenth of a second carries the hero past the point of its cell from which
+// the protection holds.
+INSTANTIATE_TEST_SUITE_P(Coarse, RevivedHeroTest, testing::Values(Pace{10, 0.4f}), PaceName);
 
 }  // namespace
 }  // namespace tandril

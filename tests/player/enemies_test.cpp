@@ -21,10 +21,11 @@ protected:
     }
 };
 
-// A kick is found by the sweep of the frame, so both kinds are met at every pace.
+// A kick or a laser's reach is found by the sweep of the frame, and spawns wait by its time, so both kinds are met at
+// every pace.
 class EnemyKickTest : public EnemyTest, public testing::WithParamInterface<Pace> {
 protected:
-    void SetUp() override { StartRun(GetParam().framesPerSecond); }
+    void SetUp() override { StartRun(GetParam().framesPerSecond, GetParam().speed); }
     void Lay() { RunTest::Lay({}, GetParam().speed); }
 };
 
@@ -65,9 +66,7 @@ TEST_P(EnemyKickTest, TheBigOneLeapsAheadAtTheFirstHitAndFallsToTheSecond) {
     EXPECT_EQ(CountEvents("Ninja_Hit"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EnemyKickTest, EveryPace(), PaceName);
-
-TEST_F(EnemyTest, ALaserKillsFromFartherThanAKick) {
+TEST_P(EnemyKickTest, ALaserKillsFromFartherThanAKick) {
     PlayerData::SetLasers(1);
     Hero().LaserPress();
     Place(*Manager().enemies[0], {0, 0.6f, 0});
@@ -77,7 +76,7 @@ TEST_F(EnemyTest, ALaserKillsFromFartherThanAKick) {
     EXPECT_TRUE(OnTrack().empty());
 }
 
-TEST_F(EnemyTest, SpawnsWaitForTheCooldownAndMissedEnemiesAreTakenBack) {
+TEST_P(EnemyKickTest, SpawnsWaitForTheCooldownAndMissedEnemiesAreTakenBack) {
     const auto spawn = [] { return Manager().SpawnEnemy(InWorld({kLane, 0.6f, Where().z + 20}), kNoRotation, true); };
     driver->Wait(2.1f);
     EXPECT_TRUE(spawn());
@@ -91,6 +90,8 @@ TEST_F(EnemyTest, SpawnsWaitForTheCooldownAndMissedEnemiesAreTakenBack) {
     EXPECT_EQ(CountEvents("Ninja_Missed"), 2);
     EXPECT_EQ(Kills(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, EnemyKickTest, EveryPace(), PaceName);
 
 }  // namespace
 }  // namespace tandril

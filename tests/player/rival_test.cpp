@@ -10,9 +10,11 @@ namespace {
 
 using enum HLObstacleType;
 
-class RivalTest : public RunTest {
+// The rival runs, dodges and drops its bombs through the same frame loop as the hero, so it is met at every pace.
+class RivalTest : public RunTest, public testing::WithParamInterface<Pace> {
 protected:
-    void SetUp() override { StartRun(); }
+    void SetUp() override { StartRun(GetParam().framesPerSecond, GetParam().speed); }
+    void Lay(const std::vector<Placed>& obstacles) { RunTest::Lay(obstacles, GetParam().speed); }
 
     static AIChase& Rival() { return *AIChase::instance; }
     static Vec3 RivalAt() { return Rival().AIObject->Position() - InWorld(kZero); }
@@ -28,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(RivalTest, ArrivesAfterAMinuteDropsBombsAndLeavesInEveryRun) {
+TEST_P(RivalTest, ArrivesAfterAMinuteDropsBombsAndLeavesInEveryRun) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         // The run began a second ago.
@@ -49,11 +51,11 @@ TEST_F(RivalTest, ArrivesAfterAMinuteDropsBombsAndLeavesInEveryRun) {
 
         NMenuManager::Manager->DisplayPauseMenu();
         Run("wait 0.5\npress HomeButton\nwait 0.5");
-        StartRunFromMenu();
+        StartRunFromMenu(GetParam().speed);
     }
 }
 
-TEST_F(RivalTest, ItsBombCanBeJumpedAndOtherwiseKills) {
+TEST_P(RivalTest, ItsBombCanBeJumpedAndOtherwiseKills) {
     WaitForRival();
     const auto nextBomb = [&](int count) {
         EXPECT_TRUE(driver->WaitUntil([&] { return BombsOut() == count; }, 6));
@@ -70,7 +72,7 @@ TEST_F(RivalTest, ItsBombCanBeJumpedAndOtherwiseKills) {
     EXPECT_EQ(BombsOut(), 1) << "the one that went off is gone";
 }
 
-TEST_F(RivalTest, GoesRoundWallsAndJumpsHurdles) {
+TEST_P(RivalTest, GoesRoundWallsAndJumpsHurdles) {
     WaitForRival();
     csDrossel::Instance->IsInvincible = true;
     const auto rivalAt = [&](float z) {
@@ -90,6 +92,8 @@ TEST_F(RivalTest, GoesRoundWallsAndJumpsHurdles) {
     EXPECT_GT(rivalAt(15).y, 0.7f);
     EXPECT_EQ(RivalAt().x, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, RivalTest, EveryPace(), PaceName);
 
 }  // namespace
 }  // namespace tandril

@@ -24,6 +24,8 @@ constexpr float kStartLine = kRunUpCellZ + kCell / 2;
 
 // Without the loader, which would sculpt all five worlds for a test that needs one.
 void RunTest::OpenMainMenu(int framesPerSecond) {
+    // A new game starts with no revive bought; an earlier test's run, never ended, would otherwise raise the price.
+    GameData::BoughtResurrectionsThisRun = 0;
     Launch(framesPerSecond);
     WriteReturningPlayer();
     RegisterRemoteDefaults();
@@ -33,15 +35,15 @@ void RunTest::OpenMainMenu(int framesPerSecond) {
     Analytics::Logged().Subscribe(&Hero(), [this](const JsonNode& record) { events.push_back(record); });
 }
 
-void RunTest::StartRun(int framesPerSecond) {
+void RunTest::StartRun(int framesPerSecond, float speed) {
     OpenMainMenu(framesPerSecond);
-    StartRunFromMenu();
+    StartRunFromMenu(speed);
 }
 
-void RunTest::StartRunFromMenu() {
+void RunTest::StartRunFromMenu(float speed) {
     NMenuManager::Manager->PlayGame();
     driver->WaitUntil([] { return !GameData::InCutscene; }, 2);
-    Lay({});
+    Lay({}, speed);
 }
 
 void RunTest::LeaveOnlyEmptySegments() {

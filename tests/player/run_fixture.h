@@ -28,9 +28,9 @@ protected:
     static constexpr float kHighestSpeed = 0.8f;
 
     // Leaves the hero running on an empty track.
-    void StartRun(int framesPerSecond = 60);
+    void StartRun(int framesPerSecond = 60, float speed = kLowestSpeed);
     void OpenMainMenu(int framesPerSecond = 60);
-    void StartRunFromMenu();
+    void StartRunFromMenu(float speed = kLowestSpeed);
 
     // Puts the hero, alive and at a steady speed, `runUp` before the start line, where the first of the tiles begins.
     void Lay(const std::vector<TilePtr>& tiles, float speed, float lane, float runUp);

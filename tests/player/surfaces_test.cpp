@@ -9,10 +9,12 @@
 namespace tandril {
 namespace {
 
-// The surfaces that the hero knows how to meet, built here from bare colliders so that each is met on its own.
-class SurfaceTest : public RunTest {
+// The surfaces that the hero knows how to meet, built here from bare colliders so that each is met on its own, at every
+// pace: the probes that find them sample the hero's path once a frame.
+class SurfaceTest : public RunTest, public testing::WithParamInterface<Pace> {
 protected:
-    void SetUp() override { StartRun(); }
+    void SetUp() override { StartRun(GetParam().framesPerSecond, GetParam().speed); }
+    TilePtr Lay(const std::vector<Placed>& obstacles) { return RunTest::Lay(obstacles, GetParam().speed); }
 
     // Across all lanes from `nearZ` on, with its top at `top`.
     static SceneObject& AddSlab(std::string_view tag, int layer, float top, float nearZ, Vec2 heightAndLength) {
@@ -25,13 +27,13 @@ protected:
     }
 };
 
-TEST_F(SurfaceTest, AnAutoJumpCarriesTheHeroOverAHurdle) {
+TEST_P(SurfaceTest, AnAutoJumpCarriesTheHeroOverAHurdle) {
     Lay({{HLObstacleType::JUMP1, 0, 6}});
     AddSlab(TrackTag::kAutoJump, 0, 8, 0, {8, 0.2f});
     EXPECT_TRUE(RunTo(25));
 }
 
-TEST_F(SurfaceTest, RoadWorksKillUnderfootUnlessJumped) {
+TEST_P(SurfaceTest, RoadWorksKillUnderfootUnlessJumped) {
     AddSlab(TrackTag::kRoadWorks, Runner::WALKABLE_LAYER, 0.02f, 0, {0.02f, 4});
     SwipeBefore(0, 0.3f, "up");
     EXPECT_TRUE(RunTo(20));
@@ -42,7 +44,7 @@ TEST_F(SurfaceTest, RoadWorksKillUnderfootUnlessJumped) {
     EXPECT_EQ(CountEvents("Died"), 0) << "there is no obstacle to name";
 }
 
-TEST_F(SurfaceTest, ASlideHoldsTheHeroToItsSlopeAndRefusesSwipes) {
+TEST_P(SurfaceTest, ASlideHoldsTheHeroToItsSlopeAndRefusesSwipes) {
     Lay({{HLObstacleType::RAMP1}});
     SceneObject& slope = AddSlab(TrackTag::kSlide, Runner::WALKABLE_LAYER, 2.4f, 8, {0.1f, 8});
     slope.SetEulerAngles({17, 0, 0});
@@ -60,7 +62,7 @@ TEST_F(SurfaceTest, ASlideHoldsTheHeroToItsSlopeAndRefusesSwipes) {
     EXPECT_LT(Where().x, 0);
 }
 
-TEST_F(SurfaceTest, ARoofDucksTheCameraAndGivesNoFootingForAJump) {
+TEST_P(SurfaceTest, ARoofDucksTheCameraAndGivesNoFootingForAJump) {
     constexpr int kRoofLayer = 20;
     const auto cameraHeight = [] { return Camera::Main()->Object().Position().y; };
     RunTo(-1);
@@ -80,23 +82,28 @@ TEST_F(SurfaceTest, ARoofDucksTheCameraAndGivesNoFootingForAJump) {
     EXPECT_FALSE(Movement().IsRising());
 }
 
-TEST_F(SurfaceTest, TheDoubleJumpWorksOnceAFlightAndIsHalvedHighInATunnel) {
-    const auto riseAfterSwipe = [this](float wait) {
+TEST_P(SurfaceTest, TheDoubleJumpWorksOnceAFlightAndIsHalvedHighInATunnel) {
+    // The swipe acts in its own frame, whose gravity is already taken from the rise.
+    const float gravityOfAFrame =
+        GameConstants::PlayerJumpGravity * GameConstants::JumpSpeedMod / static_cast<float>(GetParam().framesPerSecond);
+    const auto riseAfterSwipe = [&](float wait) {
         driver->Wait(wait);
         driver->Swipe("up");
-        return Movement().m_PlayerJumpVelocity;
+        return Movement().m_PlayerJumpVelocity - gravityOfAFrame;
     };
     GameData::DoubleJumpTimeRemaining = 30;
     Hero().playerPowerups->CanDoubleJump = true;
     riseAfterSwipe(0);
-    EXPECT_NEAR(riseAfterSwipe(0.4f), 5, 0.25f);
+    EXPECT_NEAR(riseAfterSwipe(0.4f), 5, 0.01f);
     EXPECT_LT(riseAfterSwipe(0.4f), 1) << "no third jump";
     driver->Wait(1.5f);
 
     Lay({{HLObstacleType::SPRING_PLATFORM}})->Name = "Tunnel";
     RunTo(0);
-    EXPECT_NEAR(riseAfterSwipe(0.4f), 2.5f, 0.25f);
+    EXPECT_NEAR(riseAfterSwipe(0.4f), 2.5f, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SurfaceTest, EveryPace(), PaceName);
 
 }  // namespace
 }  // namespace tandril
