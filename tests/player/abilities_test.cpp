@@ -42,20 +42,11 @@ protected:
     }
 
     void Tap() { driver->PressKey(Key::Space); }
-
-    float speed = kLowestSpeed;
 };
 
 // Coins are taken at the sample points of the frame, and power-ups count down by its time, so both are met at every
 // pace.
-class PowerUpTest : public AbilityTest, public testing::WithParamInterface<Pace> {
-protected:
-    void SetUp() override {
-        speed = GetParam().speed;
-        StartRun(GetParam().framesPerSecond, speed);
-    }
-    void Lay(const std::vector<Placed>& obstacles) { RunTest::Lay(obstacles, speed); }
-};
+using PowerUpTest = AtPace<AbilityTest>;
 
 TEST_P(PowerUpTest, CoinsAreTakenWithinReachAndNotThroughTheFloor) {
     Lay({});

@@ -25,18 +25,10 @@ protected:
         Run("until MenuResurrection 2\nwait 0.6\npress ButtonSaveMe");
         ASSERT_TRUE(driver->WaitUntil([] { return !IsDead(); }, 1));
     }
-
-    float speed = kLowestSpeed;
 };
 
 // Where the hero falls, and how long the clips and the protection take, are met at every pace.
-class DyingAtPaceTest : public DyingTest, public testing::WithParamInterface<Pace> {
-protected:
-    void SetUp() override {
-        speed = GetParam().speed;
-        StartRun(GetParam().framesPerSecond, speed);
-    }
-};
+using DyingAtPaceTest = AtPace<DyingTest>;
 
 // The revive is also met at a frame rate so coarse that a sweep from the place of death would span several cells.
 class RevivedHeroTest : public DyingAtPaceTest {};

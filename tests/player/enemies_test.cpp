@@ -23,10 +23,9 @@ protected:
 
 // A kick or a laser's reach is found by the sweep of the frame, and spawns wait by its time, so both kinds are met at
 // every pace.
-class EnemyKickTest : public EnemyTest, public testing::WithParamInterface<Pace> {
+class EnemyKickTest : public AtPace<EnemyTest> {
 protected:
-    void SetUp() override { StartRun(GetParam().framesPerSecond, GetParam().speed); }
-    void Lay() { RunTest::Lay({}, GetParam().speed); }
+    void Lay() { AtPace::Lay({}); }
 };
 
 TEST_P(EnemyKickTest, RunningIntoEitherNinjaKillsItOnceAndReturnsItToThePool) {

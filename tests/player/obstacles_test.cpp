@@ -15,14 +15,14 @@ using content::kRailHeight;
 using content::Shape;
 
 // Everything that stands on the track, met at the lowest and highest speed and at three frame rates.
-class ObstacleTest : public RunTest, public testing::WithParamInterface<Pace> {
+class ObstacleTest : public AtPace<RunTest> {
 protected:
+    // The run starts at the lowest speed, and the hero meets each obstacle at the pace's.
     void SetUp() override {
+        speed = GetParam().speed;
         StartRun(GetParam().framesPerSecond);
         AIChase::instance->StopAllRivalRoutines();
     }
-
-    void Lay(const std::vector<Placed>& obstacles, float lane = 0) { RunTest::Lay(obstacles, GetParam().speed, lane); }
 
     float HighestPointUpTo(float z) {
         float highest = 0;

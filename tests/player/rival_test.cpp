@@ -11,11 +11,8 @@ namespace {
 using enum HLObstacleType;
 
 // The rival runs, dodges and drops its bombs through the same frame loop as the hero, so it is met at every pace.
-class RivalTest : public RunTest, public testing::WithParamInterface<Pace> {
+class RivalTest : public AtPace<RunTest> {
 protected:
-    void SetUp() override { StartRun(GetParam().framesPerSecond, GetParam().speed); }
-    void Lay(const std::vector<Placed>& obstacles) { RunTest::Lay(obstacles, GetParam().speed); }
-
     static AIChase& Rival() { return *AIChase::instance; }
     static Vec3 RivalAt() { return Rival().AIObject->Position() - InWorld(kZero); }
     static bool IsOut() { return GameData::aiEnabled; }

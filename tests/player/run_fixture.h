@@ -38,6 +38,9 @@ protected:
     TilePtr Lay(const std::vector<Placed>& obstacles, float speed = kLowestSpeed, float lane = 0);
     static TilePtr MakeTile(const std::vector<Placed>& obstacles);
 
+    // The speed at which a test lays its track.
+    float speed = kLowestSpeed;
+
     static GamePlayer& Hero() { return *GamePlayer::m_GamePlayer; }
     static PlayerMovement& Movement() { return *Hero().playerMovement; }
     static bool IsDead() { return Hero().currentPlayerState == PlayerState::Dead; }
@@ -71,5 +74,19 @@ inline auto EveryPace() {
 }
 
 std::string PaceName(const testing::TestParamInfo<Pace>& info);
+
+// A run test of `Base` at every pace: the run starts at the pace's frame rate and speed, and the track is laid at that
+// speed.
+template <typename Base>
+class AtPace : public Base, public testing::WithParamInterface<Pace> {
+protected:
+    void SetUp() override {
+        this->speed = GetParam().speed;
+        this->StartRun(GetParam().framesPerSecond, this->speed);
+    }
+    TilePtr Lay(const std::vector<Placed>& obstacles, float lane = 0) {
+        return RunTest::Lay(obstacles, this->speed, lane);
+    }
+};
 
 }  // namespace tandril

@@ -11,11 +11,8 @@ namespace {
 
 // The surfaces that the hero knows how to meet, built here from bare colliders so that each is met on its own, at every
 // pace: the probes that find them sample the hero's path once a frame.
-class SurfaceTest : public RunTest, public testing::WithParamInterface<Pace> {
+class SurfaceTest : public AtPace<RunTest> {
 protected:
-    void SetUp() override { StartRun(GetParam().framesPerSecond, GetParam().speed); }
-    TilePtr Lay(const std::vector<Placed>& obstacles) { return RunTest::Lay(obstacles, GetParam().speed); }
-
     // Across all lanes from `nearZ` on, with its top at `top`.
     static SceneObject& AddSlab(std::string_view tag, int layer, float top, float nearZ, Vec2 heightAndLength) {
         SceneObject& slab = SceneObject::Create(std::string(tag));
