@@ -21,9 +21,14 @@ std::vector<AudioClipPtr> BakedSounds() {
     return clips;
 }
 
+std::vector<std::int16_t> AllSamples(const AudioClip& clip) {
+    std::vector<std::int16_t> samples(clip.FrameCount() * clip.Channels());
+    EXPECT_EQ(clip.Read(0, samples), clip.FrameCount());
+    return samples;
+}
+
 /// The largest step between two samples of the first channel, within a few frames either side of the loop's seam.
-int LargestStepBesideSeam(const AudioClip& clip) {
-    const auto samples = clip.Samples();
+int LargestStepBesideSeam(const AudioClip& clip, std::span<const std::int16_t> samples) {
     const std::size_t stride = clip.Channels(), end = samples.size() - stride;
     int largest = 0;
     for (std::size_t i = 0; i < 200 * stride; i += stride) {
@@ -51,7 +56,7 @@ TEST(SoundsTest, AllAreAudibleDistinctAndFreeOfClicks) {
     std::set<std::vector<std::int16_t>> heard;
     for (const AudioClipPtr& clip : BakedSounds()) {
         SCOPED_TRACE(clip->Name());
-        const auto samples = clip->Samples();
+        const std::vector<std::int16_t> samples = AllSamples(*clip);
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_GT(highest - lowest, 4000);
         EXPECT_LE(std::max<int>(highest, -lowest), 16384);
@@ -59,7 +64,7 @@ TEST(SoundsTest, AllAreAudibleDistinctAndFreeOfClicks) {
 
         if (loops.contains(clip)) {
             EXPECT_LE(std::abs(samples.front() - samples[samples.size() - clip->Channels()]),
-                      LargestStepBesideSeam(*clip));
+                      LargestStepBesideSeam(*clip, samples));
         } else {
             EXPECT_LT(clip->Length(), 3);
             EXPECT_LT(std::max(std::abs(samples.front()), std::abs(samples.back())), 30);

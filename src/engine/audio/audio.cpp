@@ -20,6 +20,7 @@ void Close() {
 
 void Update(float unscaledDelta) {
     AudioSource::AdvanceAll(unscaledDelta);
+    Mixer::Update();
 }
 
 void SetSuspended(bool suspended) {

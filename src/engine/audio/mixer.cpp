@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -18,11 +19,22 @@ constexpr std::size_t kVoiceCount = 96;
 constexpr float kMasterGain = 1.6f;
 /// Where the speakers of a stereo pair stand, either side of straight ahead.
 constexpr float kFullPanRadians = 0.52f;
+/// A streamed clip keeps this many pieces queued, each this long: enough to ride out a slow frame or a load.
+constexpr std::size_t kPieceCount = 4;
+constexpr int kPiecesPerSecond = 3;
+/// The loopback output mixes in steps of this many frames, so that streams are topped up between them.
+constexpr std::size_t kRenderStep = 1024;
 
 struct Voice {
     ALuint source = 0;
     VoiceId id = 0;
     VoiceSettings settings;
+
+    /// For a clip that streams: the buffers it queues in turn, where reading goes on, and whether all was read.
+    AudioClipPtr stream;
+    std::array<ALuint, kPieceCount> pieces{};
+    std::size_t nextFrame = 0;
+    bool drained = false;
 };
 
 struct Device {
@@ -70,8 +82,54 @@ ALint StateOf(const Voice& voice) {
     return state;
 }
 
+/// A stream that ran dry, because the game was held up, is stopped but not over.
 bool IsFree(const Voice& voice) {
-    return voice.id == 0 || StateOf(voice) == AL_STOPPED;
+    return voice.id == 0 || (StateOf(voice) == AL_STOPPED && (!voice.stream || voice.drained));
+}
+
+/// Reads the next stretch of the voice's stream into a buffer, round again when it loops. False when nothing is left.
+bool FillPiece(Voice& voice, ALuint buffer) {
+    static std::vector<std::int16_t> piece;
+    const AudioClip& clip = *voice.stream;
+    const auto channels = static_cast<std::size_t>(clip.Channels());
+    const auto frames = static_cast<std::size_t>(clip.SampleRate() / kPiecesPerSecond);
+    piece.resize(frames * channels);
+
+    std::size_t filled = 0;
+    while (filled < frames) {
+        const std::size_t read = clip.Read(voice.nextFrame, std::span(piece).subspan(filled * channels));
+        filled += read;
+        voice.nextFrame += read;
+        const bool atEnd = voice.nextFrame >= clip.FrameCount();
+        if (atEnd && voice.settings.loop) voice.nextFrame = 0;
+        if (read == 0 || (atEnd && !voice.settings.loop)) break;
+    }
+    if (filled == 0) {
+        voice.drained = true;
+        return false;
+    }
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, piece.data(),
+                 static_cast<ALsizei>(filled * channels * sizeof(std::int16_t)), clip.SampleRate());
+    return true;
+}
+
+void TopUp(Voice& voice) {
+    ALint played = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        if (!voice.drained && FillPiece(voice, buffer)) alSourceQueueBuffers(voice.source, 1, &buffer);
+    }
+    ALint queued = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+    if (queued > 0 && StateOf(voice) == AL_STOPPED) alSourcePlay(voice.source);
+}
+
+void TopUpStreams() {
+    for (Voice& voice : device.voices) {
+        if (voice.id != 0 && voice.stream) TopUp(voice);
+    }
 }
 
 Voice* Find(VoiceId id) {
@@ -85,7 +143,8 @@ void Apply(Voice& voice, const VoiceSettings& settings) {
     const float angle = settings.pan * kFullPanRadians;
     alSourcef(voice.source, AL_GAIN, settings.gain);
     alSourcef(voice.source, AL_PITCH, settings.pitch);
-    alSourcei(voice.source, AL_LOOPING, settings.loop);
+    // A stream loops by reading its file round again.
+    alSourcei(voice.source, AL_LOOPING, settings.loop && !voice.stream);
     alSource3f(voice.source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
 }
 
@@ -102,13 +161,17 @@ bool Open(Audio::Output output) {
     }
     alcMakeContextCurrent(device.context);
     alListenerf(AL_GAIN, kMasterGain);
-    for (Voice& voice : device.voices) alGenSources(1, &voice.source);
+    for (Voice& voice : device.voices) {
+        alGenSources(1, &voice.source);
+        alGenBuffers(kPieceCount, voice.pieces.data());
+    }
     return true;
 }
 
 void Close() {
     if (device.context) {
         for (const Voice& voice : device.voices) alDeleteSources(1, &voice.source);
+        for (const Voice& voice : device.voices) alDeleteBuffers(kPieceCount, voice.pieces.data());
         for (const auto& [clip, buffer] : device.buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(device.context);
@@ -131,18 +194,35 @@ bool Render(std::span<float> stereo) {
     if (!device.loopback) return false;
     if (device.suspended || stereo.empty()) {
         std::ranges::fill(stereo, 0.0f);
-    } else {
-        alcRenderSamplesSOFT(device.handle, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+        return true;
+    }
+    for (std::size_t done = 0; done < stereo.size(); done += 2 * kRenderStep) {
+        TopUpStreams();
+        const std::size_t frames = std::min(kRenderStep, (stereo.size() - done) / 2);
+        alcRenderSamplesSOFT(device.handle, stereo.data() + done, static_cast<ALCsizei>(frames));
     }
     return true;
+}
+
+void Update() {
+    if (device.context) TopUpStreams();
 }
 
 VoiceId Start(const AudioClipPtr& clip, const VoiceSettings& settings) {
     if (!device.context) return 0;
     const auto voice = std::ranges::find_if(device.voices, IsFree);
     if (voice == device.voices.end()) return 0;
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourceStop(voice->source);
+    voice->stream = clip->IsStreamed() ? clip : nullptr;
+    alSourcei(voice->source, AL_BUFFER, voice->stream ? 0 : static_cast<ALint>(BufferOf(clip)));
     Apply(*voice, settings);
+    if (voice->stream) {
+        voice->nextFrame = 0;
+        voice->drained = false;
+        for (const ALuint piece : voice->pieces) {
+            if (FillPiece(*voice, piece)) alSourceQueueBuffers(voice->source, 1, &piece);
+        }
+    }
     alSourcePlay(voice->source);
     return voice->id = ++lastId;
 }
@@ -165,6 +245,7 @@ void Stop(VoiceId id) {
     if (Voice* voice = Find(id)) {
         alSourceStop(voice->source);
         voice->id = 0;
+        voice->stream = nullptr;
     }
 }
 

@@ -28,6 +28,8 @@ void Close();
 void SetSuspended(bool suspended);
 /// False unless the loopback output is open.
 bool Render(std::span<float> stereo);
+/// Tops up the voices whose clips stream, once a frame.
+void Update();
 
 /// 0 when every voice is busy.
 VoiceId Start(const AudioClipPtr& clip, const VoiceSettings& settings);

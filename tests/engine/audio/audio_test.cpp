@@ -10,9 +10,34 @@
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "support/listening.h"
+#include "support/temp_folder.h"
 
 namespace tandril {
 namespace {
+
+/// The clip as a mono 16-bit WAV file.
+std::string EncodeWav(const AudioClip& clip) {
+    const auto field = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xff);
+        return text;
+    };
+    const auto rate = static_cast<std::uint32_t>(clip.SampleRate());
+    const auto size = static_cast<std::uint32_t>(clip.Samples().size_bytes());
+    return "RIFF" + field(36 + size, 4) + "WAVEfmt " + field(16, 4) + field(1, 2) + field(1, 2) + field(rate, 4) +
+           field(2 * rate, 4) + field(2, 2) + field(16, 2) + "data" + field(size, 4) +
+           std::string(reinterpret_cast<const char*>(clip.Samples().data()), size);
+}
+
+/// Whether every tenth of a second of it is heard.
+bool IsUnbroken(const Recording& recording) {
+    constexpr std::size_t kTenth = 2 * Audio::kLoopbackRate / 10;
+    for (std::size_t at = 0; at + kTenth <= recording.stereo.size(); at += kTenth) {
+        const Recording part{{recording.stereo.begin() + at, recording.stereo.begin() + at + kTenth}};
+        if (part.Peak() < 0.05f) return false;
+    }
+    return true;
+}
 
 class AudioTest : public testing::Test {
 protected:
@@ -93,6 +118,34 @@ TEST_F(AudioTest, ASoundInTheWorldComesFromItsSideAndStartsWhenShown) {
     EXPECT_TRUE(Listen(0.1f).IsSilent());
 }
 
+TEST_F(AudioTest, ALongSoundStreamsFromItsFileAndLoopsWithoutAGap) {
+    // 440 whole turns a second, so that the loop's seam is smooth.
+    const AudioClipPtr tone = Tone(440, 13);
+    const TempFolder folder;
+    Files::WriteAtomically(folder.Path() / "tone.wav", EncodeWav(*tone));
+    const AudioClipPtr streamed = AudioClip::Open("long tone", folder.Path() / "tone.wav");
+    ASSERT_TRUE(streamed && streamed->IsStreamed());
+    EXPECT_TRUE(streamed->Samples().empty());
+    EXPECT_FLOAT_EQ(streamed->Length(), tone->Length());
+    std::vector<std::int16_t> tail(100);
+    EXPECT_EQ(streamed->Read(tone->FrameCount() - 40, tail), 40);
+    EXPECT_TRUE(std::ranges::equal(std::span(tail).first(40), tone->Samples().last(40)));
+
+    source.SetClip(streamed);
+    source.SetLoop(true);
+    source.Play();
+    const Recording looped = Listen(15);
+    EXPECT_TRUE(IsUnbroken(looped));
+    EXPECT_NEAR(looped.Hertz(), 440, 2);
+
+    source.SetLoop(false);
+    source.Play();
+    EXPECT_TRUE(IsUnbroken(Listen(12.5f)));
+    Listen(1);
+    EXPECT_TRUE(Listen(0.5f).IsSilent());
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST(AudioWithoutDevice, SourcesStillKeepTimeWhateverTheTimeScale) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     EXPECT_FALSE(Audio::Open(Audio::Output::Speakers));
@@ -113,6 +166,7 @@ TEST(AudioClipTest, LoadsPackagedSoundsAndRefusesDamagedOnes) {
     const AudioClipPtr music = AudioClip::Load("sounds/main_music");
     ASSERT_TRUE(music);
     EXPECT_EQ(music->Channels(), 2);
+    EXPECT_TRUE(music->IsStreamed());
     EXPECT_EQ(AudioClip::Load("sounds/main_music"), music);
     EXPECT_FALSE(AudioClip::Load("sounds/unknown"));
 
