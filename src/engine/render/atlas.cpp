@@ -43,12 +43,14 @@ Region Add(const TexturePtr& picture) {
     MakeRoom(width + 2, height + 2);
     const int left = packer.x + 1, top = packer.shelfTop + 1;
     const std::span<Color32> pixels = packer.page->EditPixels();
+    const std::span<const Color32> source = picture->Pixels();
     for (int y = -1; y <= height; ++y) {
-        for (int x = -1; x <= width; ++x) {
-            pixels[(top + y) * kPageSide + left + x] = picture->Pixel(Clamp(x, 0, width - 1), Clamp(y, 0, height - 1));
-        }
+        const auto row = source.subspan(static_cast<std::size_t>(Clamp(y, 0, height - 1)) * width, width);
+        for (int x = -1; x <= width; ++x) pixels[(top + y) * kPageSide + left + x] = row[Clamp(x, 0, width - 1)];
     }
     packer.x += width + 2;
+    // The page holds the copy now.
+    picture->ReleasePixels();
 
     constexpr float kTexel = 1.0f / kPageSide;
     return {packer.page, {left * kTexel, top * kTexel, width * kTexel, height * kTexel}};

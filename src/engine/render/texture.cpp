@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 
 namespace tandril {
@@ -109,15 +110,43 @@ TexturePtr Texture::Load(std::string_view path, float svgScale) {
     if (const auto found = loaded.find(key); found != loaded.end() && !found->second.expired()) {
         return found->second.lock();
     }
+    TexturePtr texture = Draw(key.first, svgScale);
+    if (texture) loaded[key] = texture;
+    return texture;
+}
+
+TexturePtr Texture::Draw(const std::string& path, float svgScale) {
     TexturePtr texture;
-    if (const auto svg = Resources::LoadText(key.first + ".svg")) {
+    if (const auto svg = Resources::LoadText(path + ".svg")) {
         texture = DrawSvg(*svg, svgScale);
         if (texture) texture->vectorSource_ = path;
     } else if (const auto png = Resources::FindFile(path, {".png"})) {
         texture = FromSurface(IMG_Load(png->c_str()));
     }
-    if (texture) loaded[key] = texture;
+    if (texture) {
+        texture->fileSource_ = path;
+        texture->svgScale_ = svgScale;
+    }
     return texture;
+}
+
+void Texture::ReleasePixels() const {
+    if (fileSource_.empty() || released_) return;
+    released_ = true;
+    // Assigning an empty list would keep the storage.
+    pixels_ = std::vector<Color32>();
+}
+
+void Texture::Redraw() const {
+    released_ = false;
+    const TexturePtr drawn = Draw(fileSource_, svgScale_);
+    if (drawn && drawn->width_ == width_ && drawn->height_ == height_) {
+        pixels_ = std::move(drawn->pixels_);
+        return;
+    }
+    // The packaged file was readable a moment ago; a blank keeps every reader within bounds.
+    Log::Error("Texture: \"{}\" could not be drawn again at its size", fileSource_);
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
 }
 
 TexturePtr Texture::Decode(std::string_view bytes, int maxSide) {
@@ -132,7 +161,7 @@ const TexturePtr& Texture::White() {
 }
 
 std::string Texture::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(Pixels().data()), width_, height_, 32,
                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     std::string bytes;
@@ -150,6 +179,8 @@ bool Texture::SavePng(const std::string& file) const {
 }
 
 std::span<Color32> Texture::EditPixels() {
+    if (released_) Redraw();
+    fileSource_.clear();
     stale_ = true;
     return pixels_;
 }
@@ -157,9 +188,10 @@ std::span<Color32> Texture::EditPixels() {
 TexturePtr Texture::Cropped(int x, int y, int width, int height) const {
     const int left = std::clamp(x, 0, width_), right = std::clamp(x + width, left, width_);
     const int top = std::clamp(y, 0, height_), bottom = std::clamp(y + height, top, height_);
+    const std::span<const Color32> pixels = Pixels();
     std::vector<Color32> part;
     for (int row = top; row < bottom; ++row) {
-        part.insert(part.end(), pixels_.begin() + row * width_ + left, pixels_.begin() + row * width_ + right);
+        part.insert(part.end(), pixels.begin() + row * width_ + left, pixels.begin() + row * width_ + right);
     }
     return std::make_shared<Texture>(right - left, bottom - top, std::move(part));
 }
@@ -170,9 +202,11 @@ void Texture::Bind() const {
     if (!stale_) return;
     stale_ = false;
 
-    std::vector<Color32> premultiplied(pixels_.size());
-    std::ranges::transform(pixels_, premultiplied.begin(), Premultiplied);
+    std::vector<Color32> premultiplied(static_cast<std::size_t>(width_) * height_);
+    std::ranges::transform(Pixels(), premultiplied.begin(), Premultiplied);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    // The driver keeps its own copy; only a new context needs the pixels again.
+    ReleasePixels();
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

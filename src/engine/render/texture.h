@@ -15,7 +15,8 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture in memory, top row first. It is shared by whatever shows it and reaches the graphics card, premultiplied,
-/// when first bound.
+/// when first bound. One that Load drew from a file lets go of its pixels once they are on the card or copied, and
+/// draws them again when anything reads them.
 class Texture {
 public:
     /// The longest side that is accepted from a download.
@@ -38,10 +39,18 @@ public:
     const std::string& VectorSource() const { return vectorSource_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Color32 Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    std::span<const Color32> Pixels() const { return pixels_; }
-    /// The pixels for writing; the next Bind uploads them again.
+    /// Reading one pixel may draw the whole picture again: read many through Pixels.
+    Color32 Pixel(int x, int y) const { return Pixels()[static_cast<std::size_t>(y) * width_ + x]; }
+    std::span<const Color32> Pixels() const {
+        if (released_) Redraw();
+        return pixels_;
+    }
+    /// The pixels for writing; the next Bind uploads them again. They no longer match the file, so they are kept.
     std::span<Color32> EditPixels();
+    /// Lets go of the pixels of a picture that Load drew from a file; any other keeps them.
+    void ReleasePixels() const;
+    /// False from a release until something reads the pixels again.
+    bool HoldsPixels() const { return pixels_.capacity() > 0; }
     /// A copy of a part, which is cut to the picture's edges.
     TexturePtr Cropped(int x, int y, int width, int height) const;
 
@@ -53,10 +62,18 @@ public:
     bool mipmaps = false;
 
 private:
+    // Draws the packaged picture afresh, without the cache.
+    static TexturePtr Draw(const std::string& path, float svgScale);
+    void Redraw() const;
+
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
     std::string vectorSource_;
+    // The file it was drawn from, while its pixels still match it; else empty.
+    std::string fileSource_;
+    float svgScale_ = 1;
+    mutable bool released_ = false;
     mutable bool stale_ = true;
     mutable gl::Object object_{gl::Kind::Texture};
 };

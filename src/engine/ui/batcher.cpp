@@ -86,6 +86,8 @@ Atlas::Region Batcher::Picture(const Sprite& sprite, float scale) {
             if (const TexturePtr drawn = Texture::Load(source, width / naturalWidth)) entry->second = Atlas::Add(drawn);
         }
         whole = entry->second;
+        // Only the pictures drawn for a size are shown; the natural one is kept for its size and source.
+        texture.ReleasePixels();
     }
     const Vec2 texel = whole.uv.Size() / Vec2(texture.Width(), texture.Height());
     const Vec2 corner = whole.uv.Min();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/application.h"
+#include "engine/render/atlas.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -217,6 +218,33 @@ TEST(TextureTest, DecodesWhatItEncodesAndRefusesAllElse) {
     EXPECT_FALSE(Texture::Decode(R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)"));
     EXPECT_FALSE(Texture::Decode(Texture(Texture::kMaxSide + 1, 1).EncodePng()));
     EXPECT_FALSE(Texture::Load("art/no_such_picture"));
+}
+
+// Pictures drawn from a file let go of their pixels once the card or an atlas page has them, and draw the same ones
+// again when asked; pictures that were made or changed here have nothing to draw them from.
+TEST_F(RenderingTest, OnlyPicturesFromAFileLetGoOfTheirPixels) {
+    constexpr Color32 kRed{255, 0, 0, 255};
+    const TexturePtr bound = Texture::Load("art/icons/coin", 3), packed = Texture::Load("art/icons/heart");
+    const TexturePtr edited = Texture::Load("art/icons/key"),
+                     made = std::make_shared<Texture>(2, 2, Color32{9, 8, 7, 255});
+    edited->EditPixels()[0] = kRed;
+    const std::vector<Color32> drawn(bound->Pixels().begin(), bound->Pixels().end());
+
+    bound->Bind();
+    Atlas::Add(packed);
+    edited->Bind();
+    made->Bind();
+    EXPECT_FALSE(bound->HoldsPixels());
+    EXPECT_FALSE(packed->HoldsPixels());
+    EXPECT_TRUE(edited->HoldsPixels());
+    EXPECT_TRUE(made->HoldsPixels());
+
+    EXPECT_TRUE(std::ranges::equal(bound->Pixels(), drawn));
+    EXPECT_EQ(Texture::Load("art/icons/coin", 3), bound);
+    bound->Bind();
+    EXPECT_TRUE(bound->HoldsPixels()) << "bound again in the same context, it needs no upload";
+    EXPECT_EQ(edited->Pixel(0, 0), kRed);
+    EXPECT_GT(std::ranges::count_if(packed->Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
 }
 
 }  // namespace

@@ -57,6 +57,15 @@ TEST_F(CanvasDrawing, ANineSlicedBorderKeepsItsSizeAndSide) {
     EXPECT_EQ(At(0, -145), kGreen);
 }
 
+// The batcher draws vector art afresh for its size on screen and never shows the picture at its natural size.
+TEST_F(CanvasDrawing, VectorArtShowsWithoutKeepingItsNaturalPixels) {
+    const SpritePtr coin = Sprite::Create(Texture::Load("art/icons/coin"));
+    AddPlain({}, {200, 200}, Color::kWhite).sprite = coin;
+    Draw();
+    EXPECT_NE(At(0, 0), kBlue);
+    EXPECT_FALSE(coin->texture->HoldsPixels());
+}
+
 TEST_F(CanvasDrawing, ClippingAndGreyingEndWithTheirObject) {
     AddPlain({}, {600, 50}, Color::kRed, &Add<ScrollView>("List", {}, {100, 100}));
     auto& button = Add<Button>("Button", {0, 200}, {50, 50});
