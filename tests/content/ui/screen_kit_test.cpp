@@ -49,6 +49,13 @@ TEST_F(ScreenKit, ABurstHidesItselfAfterItsTime) {
     EXPECT_FALSE(burst.Object().ActiveSelf());
 }
 
+// The interface draws each named picture afresh for its size on screen, so the natural one keeps only its size.
+TEST(Art, ANamedPictureKeepsItsSizeButNotItsPixels) {
+    const SpritePtr coin = Icon::Coin;
+    EXPECT_FALSE(coin->texture->HoldsPixels());
+    EXPECT_GT(coin->texture->Width(), 0);
+}
+
 // The loader skips what it does not understand without a word.
 TEST(Art, EveryPictureDrawsSomething) {
     int pictures = 0;
