@@ -18,4 +18,4 @@ for header in build/*/CMakeFiles/*.dir/cmake_pch.hxx; do
     edits+=(-e "s#-include $PWD/$header #-include $copy #g")
 done
 sed "${edits[@]}" build/compile_commands.json >$tidy/compile_commands.json
-run-clang-tidy -quiet -p $tidy -j "${JOBS:-$(nproc)}" "${@:-$PWD/src/}"
+${RUN_CLANG_TIDY:-run-clang-tidy} -quiet -p $tidy -j "${JOBS:-$(nproc)}" "${@:-$PWD/src/}"
