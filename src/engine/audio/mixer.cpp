@@ -29,6 +29,8 @@ struct Voice {
     ALuint source = 0;
     VoiceId id = 0;
     VoiceSettings settings;
+    /// Held by the game. A stream that ran dry meanwhile is stopped, not paused, and must wait for the game to go on.
+    bool paused = false;
 
     /// For a clip that streams: the buffers it queues in turn, where reading goes on, and whether all was read.
     AudioClipPtr stream;
@@ -123,7 +125,7 @@ void TopUp(Voice& voice) {
     }
     ALint queued = 0;
     alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
-    if (queued > 0 && StateOf(voice) == AL_STOPPED) alSourcePlay(voice.source);
+    if (queued > 0 && !voice.paused && StateOf(voice) == AL_STOPPED) alSourcePlay(voice.source);
 }
 
 void TopUpStreams() {
@@ -213,6 +215,7 @@ VoiceId Start(const AudioClipPtr& clip, const VoiceSettings& settings) {
     const auto voice = std::ranges::find_if(device.voices, IsFree);
     if (voice == device.voices.end()) return 0;
     alSourceStop(voice->source);
+    voice->paused = false;
     voice->stream = clip->IsStreamed() ? clip : nullptr;
     alSourcei(voice->source, AL_BUFFER, voice->stream ? 0 : static_cast<ALint>(BufferOf(clip)));
     Apply(*voice, settings);
@@ -232,8 +235,9 @@ void Adjust(VoiceId id, const VoiceSettings& settings) {
 }
 
 void SetPaused(VoiceId id, bool paused) {
-    const Voice* voice = Find(id);
+    Voice* voice = Find(id);
     if (!voice) return;
+    voice->paused = paused;
     if (paused) {
         alSourcePause(voice->source);
     } else if (StateOf(*voice) == AL_PAUSED) {

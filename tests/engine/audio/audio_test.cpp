@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -27,6 +28,12 @@ std::string EncodeWav(const AudioClip& clip) {
     return "RIFF" + field(36 + size, 4) + "WAVEfmt " + field(16, 4) + field(1, 2) + field(1, 2) + field(rate, 4) +
            field(2 * rate, 4) + field(2, 2) + field(16, 2) + "data" + field(size, 4) +
            std::string(reinterpret_cast<const char*>(clip.Samples().data()), size);
+}
+
+/// The clip written to a WAV file in the folder, and opened from there.
+AudioClipPtr Streamed(const AudioClip& clip, const TempFolder& folder) {
+    Files::WriteAtomically(folder.Path() / "tone.wav", EncodeWav(clip));
+    return AudioClip::Open("long tone", folder.Path() / "tone.wav");
 }
 
 /// Whether every tenth of a second of it is heard.
@@ -122,8 +129,7 @@ TEST_F(AudioTest, ALongSoundStreamsFromItsFileAndLoopsWithoutAGap) {
     // 440 whole turns a second, so that the loop's seam is smooth.
     const AudioClipPtr tone = Tone(440, 13);
     const TempFolder folder;
-    Files::WriteAtomically(folder.Path() / "tone.wav", EncodeWav(*tone));
-    const AudioClipPtr streamed = AudioClip::Open("long tone", folder.Path() / "tone.wav");
+    const AudioClipPtr streamed = Streamed(*tone, folder);
     ASSERT_TRUE(streamed && streamed->IsStreamed());
     EXPECT_TRUE(streamed->Samples().empty());
     EXPECT_FLOAT_EQ(streamed->Length(), tone->Length());
@@ -144,6 +150,22 @@ TEST_F(AudioTest, ALongSoundStreamsFromItsFileAndLoopsWithoutAGap) {
     Listen(1);
     EXPECT_TRUE(Listen(0.5f).IsSilent());
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// The speakers play on while the game is held up, so a stream can run through all that it queued; at this pitch one
+// step of the loopback mix does the same. Pausing a voice that has stopped so changes nothing in the device.
+TEST_F(AudioTest, AStreamThatRanDryStaysPausedUntilItIsResumed) {
+    const TempFolder folder;
+    const Mixer::VoiceId voice = Mixer::Start(Streamed(*Tone(440, 13), folder), {.pitch = 200, .loop = true});
+    const std::vector<float> held = Audio::Render(0.02f);
+    const Recording tail{{held.end() - 200, held.end()}};
+    ASSERT_TRUE(tail.IsSilent()) << "the queue lasted out the step";
+
+    Mixer::SetPaused(voice, true);
+    Mixer::Adjust(voice, {.loop = true});
+    EXPECT_TRUE(Listen(0.5f).IsSilent());
+    Mixer::SetPaused(voice, false);
+    EXPECT_TRUE(IsUnbroken(Listen(0.5f)));
 }
 
 TEST(AudioWithoutDevice, SourcesStillKeepTimeWhateverTheTimeScale) {
