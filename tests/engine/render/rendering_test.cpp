@@ -247,5 +247,20 @@ TEST_F(RenderingTest, OnlyPicturesFromAFileLetGoOfTheirPixels) {
     EXPECT_GT(std::ranges::count_if(packed->Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
 }
 
+// A new context, as when a phone hands the game a fresh one, and a change both need the pixels that were let go.
+TEST_F(RenderingTest, APictureThatLetGoOfItsPixelsIsDrawnAgainForANewContextOrAChange) {
+    const TexturePtr coin = Texture::Load("art/icons/coin");
+    const std::vector<Color32> drawn(coin->Pixels().begin(), coin->Pixels().end());
+    Square({0, 0, 10}, 16, Material::Create(Shader::Unlit, Color::kWhite, coin));
+    const TexturePtr shown = preview.Shoot();
+    ASSERT_FALSE(coin->HoldsPixels());
+    EXPECT_THAT(shown->Pixel(kSize / 2, kSize / 2), testing::Not(Shows(Color::kBlack)));
+    {
+        Preview fresh(kSize, kSize);
+        EXPECT_TRUE(std::ranges::equal(fresh.Shoot()->Pixels(), shown->Pixels()));
+    }
+    EXPECT_TRUE(std::ranges::equal(coin->EditPixels(), drawn));
+}
+
 }  // namespace
 }  // namespace tandril
