@@ -190,6 +190,8 @@ std::vector<MaterialPtr> BiomePreviewMaterials() {
     std::vector<MaterialPtr> materials;
     for (const char* name : {"china", "aztec", "egypt", "city", "wild_west"}) {
         TexturePtr picture = Texture::Load(fmt::format("art/icons/world_{}", name), kPictureScale);
+        // Only the chosen world's picture is on show, so the others are drawn when the player turns to them.
+        picture->ReleasePixels();
         materials.push_back(Material::Create(Shader::Unlit, Color::kWhite, std::move(picture)));
     }
     return materials;
