@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gl.h"
+
 namespace tandril::Atlas {
 namespace {
 
@@ -9,13 +11,22 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestPacked = 320;
 constexpr long kPixelBudget = 24L * kPageSide * kPageSide;
 
-// Only the newest page is filled, shelf by shelf; older ones live for as long as their regions do.
+// Only the newest page is filled, shelf by shelf; older ones live for as long as their regions do, on the card only.
 struct Packer {
     TexturePtr page;
     int x = 0, shelfTop = 0, shelfHeight = 0;
     long pixelsUsed = 0;
     int generation = 0;
+    int context = 0;
 } packer;
+
+// A new context starts with nothing on the card, where the full pages live, so the atlas starts afresh.
+void FollowContext() {
+    const int current = gl::CurrentContext();
+    if (current == 0) return;
+    if (packer.context != 0 && packer.context != current) packer = {.generation = packer.generation + 1};
+    packer.context = current;
+}
 
 void MakeRoom(int width, int height) {
     if (packer.x + width > kPageSide) {
@@ -23,6 +34,7 @@ void MakeRoom(int width, int height) {
         packer.x = packer.shelfHeight = 0;
     }
     if (!packer.page || packer.shelfTop + height > kPageSide) {
+        if (packer.page) packer.page->KeepOnCardOnly();
         packer.page = std::make_shared<Texture>(kPageSide, kPageSide);
         packer.x = packer.shelfTop = packer.shelfHeight = 0;
         packer.pixelsUsed += kPageSide * kPageSide;
@@ -33,6 +45,7 @@ void MakeRoom(int width, int height) {
 }  // namespace
 
 Region Add(const TexturePtr& picture) {
+    FollowContext();
     const int width = picture->Width(), height = picture->Height();
     if (std::max(width, height) > kLargestPacked || width * height == 0) {
         packer.pixelsUsed += width * height;
@@ -57,10 +70,12 @@ Region Add(const TexturePtr& picture) {
 }
 
 void Trim() {
+    FollowContext();
     if (packer.pixelsUsed > kPixelBudget) packer = {.page = nullptr, .generation = packer.generation + 1};
 }
 
 int Generation() {
+    FollowContext();
     return packer.generation;
 }
 

@@ -15,8 +15,9 @@ struct Region {
 // Copies the picture onto a page; a large one stays a texture of its own.
 Region Add(const TexturePtr& picture);
 
-// Starts afresh when too much has piled up, as it does while a window is dragged through many sizes. Regions stay
-// valid, but whoever caches them should let go when the generation changes.
+// Starts afresh when too much has piled up, as it does while a window is dragged through many sizes, and in a new
+// context, since full pages live on the card alone. Regions stay valid, but whoever caches them should let go when the
+// generation changes.
 void Trim();
 int Generation();
 

@@ -36,6 +36,9 @@ void ContextCreated() {
 void ContextDestroyed() {
     currentContext = 0;
 }
+int CurrentContext() {
+    return currentContext;
+}
 
 Object::~Object() {
     if (id_ == 0 || context_ != currentContext) return;

@@ -9,6 +9,8 @@ namespace tandril::gl {
 /// The window reports its context, so that objects made in an earlier one are made afresh and never deleted twice.
 void ContextCreated();
 void ContextDestroyed();
+/// Numbers the contexts in the order they were made; 0 while there is none. Needs no context.
+int CurrentContext();
 
 enum class Kind { Buffer, VertexArray, Texture, Program };
 

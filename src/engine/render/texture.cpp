@@ -131,14 +131,21 @@ TexturePtr Texture::Draw(const std::string& path, float svgScale) {
 }
 
 void Texture::ReleasePixels() const {
-    if (fileSource_.empty() || released_) return;
+    if ((fileSource_.empty() && !cardOnly_) || released_) return;
     released_ = true;
     // Assigning an empty list would keep the storage.
     pixels_ = std::vector<Color32>();
 }
 
+void Texture::KeepOnCardOnly() {
+    cardOnly_ = true;
+    fileSource_.clear();
+    if (!stale_) ReleasePixels();
+}
+
 void Texture::Redraw() const {
     released_ = false;
+    if (cardOnly_) return pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{0, 0, 0, 0});
     const TexturePtr drawn = Draw(fileSource_, svgScale_);
     if (drawn && drawn->width_ == width_ && drawn->height_ == height_) {
         pixels_ = std::move(drawn->pixels_);
@@ -181,6 +188,7 @@ bool Texture::SavePng(const std::string& file) const {
 std::span<Color32> Texture::EditPixels() {
     if (released_) Redraw();
     fileSource_.clear();
+    cardOnly_ = false;
     stale_ = true;
     return pixels_;
 }

@@ -47,8 +47,12 @@ public:
     }
     /// The pixels for writing; the next Bind uploads them again. They no longer match the file, so they are kept.
     std::span<Color32> EditPixels();
-    /// Lets go of the pixels of a picture that Load drew from a file; any other keeps them.
+    /// Lets go of the pixels of a picture that Load drew from a file, or that lives on the card only; any other keeps
+    /// them.
     void ReleasePixels() const;
+    /// For a picture that its owner makes afresh when the card loses it, as the atlas does its full pages: the pixels
+    /// are let go once they are on the card, and read back blank. An edit keeps them again from then on.
+    void KeepOnCardOnly();
     /// False from a release until something reads the pixels again.
     bool HoldsPixels() const { return pixels_.capacity() > 0; }
     /// A copy of a part, which is cut to the picture's edges.
@@ -73,6 +77,7 @@ private:
     // The file it was drawn from, while its pixels still match it; else empty.
     std::string fileSource_;
     float svgScale_ = 1;
+    bool cardOnly_ = false;
     mutable bool released_ = false;
     mutable bool stale_ = true;
     mutable gl::Object object_{gl::Kind::Texture};

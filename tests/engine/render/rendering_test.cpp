@@ -247,6 +247,32 @@ TEST_F(RenderingTest, OnlyPicturesFromAFileLetGoOfTheirPixels) {
     EXPECT_GT(std::ranges::count_if(packed->Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
 }
 
+// Full pages live on the card alone, so a new context, whose card holds nothing yet, starts the atlas afresh.
+TEST_F(RenderingTest, FullAtlasPagesLiveOnTheCardAlone) {
+    const auto picture = std::make_shared<Texture>(300, 300, Color32{9, 8, 7, 255});
+    const TexturePtr first = Atlas::Add(picture).texture;
+    TexturePtr second = first;
+    while (second == first) second = Atlas::Add(picture).texture;
+    EXPECT_TRUE(first->HoldsPixels()) << "the last pictures on it are not on the card yet";
+    first->Bind();
+    EXPECT_FALSE(first->HoldsPixels());
+
+    // Drawn every frame, as in the game, a page is on the card when it fills.
+    TexturePtr third = second;
+    while (third == second) {
+        second->Bind();
+        EXPECT_TRUE(second->HoldsPixels());
+        third = Atlas::Add(picture).texture;
+    }
+    EXPECT_FALSE(second->HoldsPixels());
+    EXPECT_TRUE(third->HoldsPixels());
+
+    const int generation = Atlas::Generation();
+    Preview fresh(kSize, kSize);
+    EXPECT_NE(Atlas::Generation(), generation);
+    EXPECT_NE(Atlas::Add(picture).texture, third);
+}
+
 // A new context, as when a phone hands the game a fresh one, and a change both need the pixels that were let go.
 TEST_F(RenderingTest, APictureThatLetGoOfItsPixelsIsDrawnAgainForANewContextOrAChange) {
     const TexturePtr coin = Texture::Load("art/icons/coin");
