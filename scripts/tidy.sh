@@ -18,4 +18,6 @@ for header in build/*/CMakeFiles/*.dir/cmake_pch.hxx; do
     edits+=(-e "s#-include $PWD/$header #-include $copy #g")
 done
 sed "${edits[@]}" build/compile_commands.json >$tidy/compile_commands.json
-${RUN_CLANG_TIDY:-run-clang-tidy} -quiet -p $tidy -j "${JOBS:-$(nproc)}" "${@:-$PWD/src/}"
+# The newest clang-tidy that is installed; clang 14 cannot read some of libstdc++ 12's ranges.
+runner=$(compgen -c run-clang-tidy- | grep -E '^run-clang-tidy-[0-9]+$' | sort -t- -k4 -n | tail -1 || true)
+"${runner:-run-clang-tidy}" -quiet -p $tidy -j "${JOBS:-$(nproc)}" "${@:-$PWD/src/}"

@@ -72,7 +72,8 @@ void AdvanceLoading() {
     }
     pending->status->progress = SceneLoad::kReady;
     if (!pending->status->allowActivation) return;
-    const PendingLoad load = *std::exchange(pending, std::nullopt);
+    // Checked on entry: the steps prepare content, and never start or end a load.
+    const PendingLoad load = *std::exchange(pending, std::nullopt);  // NOLINT(bugprone-unchecked-optional-access)
     Activate(load);
 }
 

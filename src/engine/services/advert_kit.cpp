@@ -73,7 +73,9 @@ void Later(Advert& advert, Step step) {
     });
 }
 
+// A close that was posted may arrive after the card has gone with the kit.
 void TakeDownCard() {
+    if (!kit.showing) return;
     if (kit.showing->card) DestroyNow(&kit.showing->card->Object());
     kit.showing.reset();
     Application::Resume();
@@ -220,7 +222,7 @@ void Poll(float realSeconds) {
 }
 
 void Stop() {
-    if (kit.showing) TakeDownCard();
+    TakeDownCard();
     kit = {};
 }
 

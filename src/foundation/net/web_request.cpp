@@ -117,15 +117,17 @@ void WebRequest::StopDownloader() {
 Routine WebRequest::Drain() {
     // A callback may stop or restart the downloader. Each request is therefore taken only after a wait, which a stopped
     // routine does not get past, and none is lost with it.
-    while (const std::optional<Request> next = TakeNext()) {
-        co_await GetFileSize(next->request->Address());
+    while (const std::optional<Request> taken = TakeNext()) {
+        // The condition checked it, but the check does not follow a coroutine.
+        const Request& next = *taken;  // NOLINT(bugprone-unchecked-optional-access)
+        co_await GetFileSize(next.request->Address());
         const double sent = Time::Realtime();
-        co_await Transfer(next->request);
+        co_await Transfer(next.request);
         const double seconds = Time::Realtime() - sent;
-        switch (next->type) {
-            case RequestType::general: Deliver(*next->request, next->generalAction, seconds); break;
-            case RequestType::bytes: Deliver(*next->request, next->byteAction, seconds); break;
-            case RequestType::texture: Deliver(*next->request, next->textureAction, seconds); break;
+        switch (next.type) {
+            case RequestType::general: Deliver(*next.request, next.generalAction, seconds); break;
+            case RequestType::bytes: Deliver(*next.request, next.byteAction, seconds); break;
+            case RequestType::texture: Deliver(*next.request, next.textureAction, seconds); break;
         }
         co_await NextFrame{};
     }

@@ -79,7 +79,7 @@ void BVHouseAdManager::LoadXmlFromCache() {
     ParseXmlFile();
     AdvertDataUpdated();
     // A copy, since a listener may load the catalogue again.
-    for (const HouseAdPtr& advert : std::vector(*m_AdvertList)) {
+    for (const HouseAdPtr& advert : m_AdvertList.value_or(std::vector<HouseAdPtr>())) {
         advert->image = AdvertCache::GetLocalImage(*advert, kLogName);
         AdvertImageDownloaded(advert->slotId);
     }
@@ -124,16 +124,17 @@ Routine BVHouseAdManager::DownloadXML(std::string address) {
 }
 
 void BVHouseAdManager::ParseXmlFile() {
-    if (!m_AdvertList) m_AdvertList.emplace();
-    const XmlElement root = XmlElement::Parse(m_XmlSrc).value();
-    for (const XmlElement* element : root.FindAll("ad")) Merge(ReadAdvert(*element));
+    std::vector<HouseAdPtr>& adverts = m_AdvertList ? *m_AdvertList : m_AdvertList.emplace();
+    // The source is kept only once it parses.
+    const XmlElement root = XmlElement::Parse(m_XmlSrc).value();  // NOLINT(bugprone-unchecked-optional-access)
+    for (const XmlElement* element : root.FindAll("ad")) Merge(adverts, ReadAdvert(*element));
 }
 
 // An advert that is known in the same version stays, and with it the picture it has loaded.
-void BVHouseAdManager::Merge(HouseAdPtr advert) {
-    const auto known = std::ranges::find(*m_AdvertList, advert->slotId, &BVHouseAd::slotId);
-    if (known == m_AdvertList->end()) {
-        if (m_AdvertList->size() < AdvertCache::kMaxAdverts) m_AdvertList->push_back(std::move(advert));
+void BVHouseAdManager::Merge(std::vector<HouseAdPtr>& adverts, HouseAdPtr advert) {
+    const auto known = std::ranges::find(adverts, advert->slotId, &BVHouseAd::slotId);
+    if (known == adverts.end()) {
+        if (adverts.size() < AdvertCache::kMaxAdverts) adverts.push_back(std::move(advert));
     } else if ((*known)->updateTime != advert->updateTime) {
         *known = std::move(advert);
     }

@@ -52,7 +52,7 @@ public:
 private:
     void LoadXmlFromCache();
     void ParseXmlFile();
-    void Merge(HouseAdPtr advert);
+    static void Merge(std::vector<HouseAdPtr>& adverts, HouseAdPtr advert);
     Routine DownloadXmlFromServer();
     Routine DownloadXML(std::string address);
     Routine DownloadImageForAdvert(HouseAdPtr advert);

@@ -202,7 +202,9 @@ Routine MoskelMoreGamesManager::DownloadJSON(std::string address) {
 void MoskelMoreGamesManager::SetUp() {
     // The tiles are built once.
     if (!adverts.empty()) return;
-    const std::vector<MKHouseAd> entries = ReadCatalogue(adString).value();
+    // The source is kept only once it reads as a catalogue.
+    const std::vector<MKHouseAd> entries =
+        ReadCatalogue(adString).value();  // NOLINT(bugprone-unchecked-optional-access)
     numberOfGames = static_cast<int>(entries.size());
 
     std::vector<HouseAdPtr> kept;
