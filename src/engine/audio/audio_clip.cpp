@@ -45,28 +45,32 @@ std::optional<WavLayout> ReadLayout(std::size_t fileSize, const ByteReader& read
     const std::string riff = read(0, kRiffSize);
     if (riff.size() < kRiffSize || !riff.starts_with("RIFF") || riff.substr(8, 4) != "WAVE") return {};
 
-    std::optional<WavFormat> format;
-    std::optional<std::pair<std::size_t, std::size_t>> data;
-    for (std::size_t at = kRiffSize; at + kHeaderSize <= fileSize && !(format && data);) {
+    WavFormat format{};
+    bool hasFormat = false, hasData = false;
+    std::size_t dataOffset = 0, dataSize = 0;
+    for (std::size_t at = kRiffSize; at + kHeaderSize <= fileSize && !(hasFormat && hasData);) {
         const std::string header = read(at, kHeaderSize);
         if (header.size() < kHeaderSize) break;
         std::uint32_t size = 0;
         std::memcpy(&size, header.data() + 4, sizeof size);
         const std::size_t body = at + kHeaderSize;
         if (size > fileSize - body) break;
-        if (header.starts_with("fmt ") && !format) {
+        if (header.starts_with("fmt ") && !hasFormat) {
             const std::string fields = read(body, sizeof(WavFormat));
             if (size < sizeof(WavFormat) || fields.size() < sizeof(WavFormat)) return {};
-            std::memcpy(&format.emplace(), fields.data(), sizeof(WavFormat));
-        } else if (header.starts_with("data") && !data) {
-            data.emplace(body, size);
+            std::memcpy(&format, fields.data(), sizeof(WavFormat));
+            hasFormat = true;
+        } else if (header.starts_with("data") && !hasData) {
+            dataOffset = body;
+            dataSize = size;
+            hasData = true;
         }
         at = body + size + size % 2;
     }
-    if (!format || !data || !format->IsPlayable()) return {};
-    const std::size_t frames = data->second / sizeof(std::int16_t) / format->channels;
+    if (!hasFormat || !hasData || !format.IsPlayable()) return {};
+    const std::size_t frames = dataSize / sizeof(std::int16_t) / format.channels;
     if (frames == 0) return {};
-    return WavLayout{*format, data->first, frames};
+    return WavLayout{format, dataOffset, frames};
 }
 
 }  // namespace
