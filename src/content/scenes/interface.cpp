@@ -4,6 +4,7 @@
 #include "content/screens/reward_screens.h"
 #include "content/screens/run_screens.h"
 #include "content/ui/screen_kit.h"
+#include "engine/ui/interface.h"
 #include "menus/leaderboard/leaderboard.h"
 #include "menus/leaderboard/leaderboard_menu.h"
 #include "menus/main_menu.h"
@@ -57,6 +58,13 @@ InterfaceParts BuildInterface(ZOZCharaceBikeManager& characters) {
     manager.m_DailyLogin = BuildDailyLoginScreen(screens, topBar);
     manager.m_MenuWelcomePack = BuildWelcomePackScreen(screens);
     manager.m_MoreGames = BuildMoreGamesScreen(screens, topBar);
+
+    // Those that come up in the middle of play, where the first drawing of their art would stall a frame.
+    for (const Ref<SceneObject>& hidden :
+         {manager.m_MenuPause->Panel, manager.m_MenuResurrection->Panel, manager.m_MenuResurrection->SaveMePanel,
+          manager.m_MenuDeath2->Panel, manager.m_PreInter->Panel}) {
+        ui::Interface::DrawAhead(*hidden);
+    }
 
     SceneObject& portal = BuildStartPortal(overlays, *manager.m_MenuMain2);
     RateMeMenu& ratingPrompt = BuildRatingPrompt(overlays);

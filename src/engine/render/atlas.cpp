@@ -55,7 +55,7 @@ Region Add(const TexturePtr& picture) {
     // The edge is repeated once all round, so that filtering never reaches a neighbour.
     MakeRoom(width + 2, height + 2);
     const int left = packer.x + 1, top = packer.shelfTop + 1;
-    const std::span<Color32> pixels = packer.page->EditPixels();
+    const std::span<Color32> pixels = packer.page->EditArea(left - 1, top - 1, width + 2, height + 2);
     const std::span<const Color32> source = picture->Pixels();
     for (int y = -1; y <= height; ++y) {
         const auto row = source.subspan(static_cast<std::size_t>(Clamp(y, 0, height - 1)) * width, width);

@@ -1,10 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -72,13 +75,31 @@ bool IsAcceptable(std::optional<Size> size, int maxSide) {
     return size && std::max(size->width, size->height) <= static_cast<std::uint32_t>(maxSide);
 }
 
+// The width in pixels that the root element gives, which is the picture's own; 0 when it gives none or uses units.
+float DeclaredWidth(std::string_view svg) {
+    const std::size_t root = svg.find("<svg");
+    const std::string_view tag = svg.substr(0, svg.find('>', root)).substr(std::min(root, svg.size()));
+    constexpr std::string_view kWidth = " width=\"";
+    const std::size_t at = tag.find(kWidth);
+    if (at == std::string_view::npos) return 0;
+    const std::string_view value = tag.substr(at + kWidth.size());
+    float width = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
+    return error == std::errc() && end != value.data() + value.size() && *end == '"' && width > 0 ? width : 0;
+}
+
 TexturePtr DrawSvg(std::string_view text, float scale) {
     if (text.empty()) return nullptr;
     if (scale == 1) return FromSurface(IMG_LoadSVG_RW(Open(text).get()));
-    const TexturePtr natural = DrawSvg(text, 1);
-    if (!natural) return nullptr;
+    // Drawing it at its own size is the sure way to learn that size, but takes as long as the drawing wanted.
+    float naturalWidth = std::floor(DeclaredWidth(text));
+    if (naturalWidth == 0) {
+        const TexturePtr natural = DrawSvg(text, 1);
+        if (!natural) return nullptr;
+        naturalWidth = static_cast<float>(natural->Width());
+    }
     // A width is never negative, so adding a half rounds it.
-    const int width = static_cast<int>(natural->Width() * scale + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    const int width = static_cast<int>(naturalWidth * scale + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     return FromSurface(IMG_LoadSizedSVG_RW(Open(text).get(), width, 0));
 }
 
@@ -140,7 +161,7 @@ void Texture::ReleasePixels() const {
 void Texture::KeepOnCardOnly() {
     cardOnly_ = true;
     fileSource_.clear();
-    if (!stale_) ReleasePixels();
+    if (!stale_ && changed_.Empty()) ReleasePixels();
 }
 
 void Texture::Redraw() const {
@@ -193,6 +214,19 @@ std::span<Color32> Texture::EditPixels() {
     return pixels_;
 }
 
+std::span<Color32> Texture::EditArea(int x, int y, int width, int height) {
+    if (released_) Redraw();
+    fileSource_.clear();
+    cardOnly_ = false;
+    const Area area{std::clamp(x, 0, width_), std::clamp(y, 0, height_), std::clamp(x + width, 0, width_),
+                    std::clamp(y + height, 0, height_)};
+    if (area.Empty()) return pixels_;
+    changed_ = changed_.Empty() ? area
+                                : Area{std::min(changed_.left, area.left), std::min(changed_.top, area.top),
+                                       std::max(changed_.right, area.right), std::max(changed_.bottom, area.bottom)};
+    return pixels_;
+}
+
 TexturePtr Texture::Cropped(int x, int y, int width, int height) const {
     const int left = std::clamp(x, 0, width_), right = std::clamp(x + width, left, width_);
     const int top = std::clamp(y, 0, height_), bottom = std::clamp(y + height, top, height_);
@@ -207,19 +241,37 @@ TexturePtr Texture::Cropped(int x, int y, int width, int height) const {
 void Texture::Bind() const {
     stale_ |= object_.Ensure();
     glBindTexture(GL_TEXTURE_2D, object_.Id());
-    if (!stale_) return;
-    stale_ = false;
+    if (stale_) {
+        Upload({0, 0, width_, height_});
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    } else if (!changed_.Empty()) {
+        Upload(changed_);
+    }
+}
 
-    std::vector<Color32> premultiplied(static_cast<std::size_t>(width_) * height_);
-    std::ranges::transform(Pixels(), premultiplied.begin(), Premultiplied);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+// Sends that area to the bound texture; the whole picture creates the texture anew.
+void Texture::Upload(Area area) const {
+    const bool whole = std::exchange(stale_, false);
+    changed_ = {};
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    const std::span<const Color32> pixels = Pixels();
+    std::vector<Color32> premultiplied(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto row = pixels.subspan(static_cast<std::size_t>(area.top + y) * width_ + area.left, width);
+        std::ranges::transform(row, premultiplied.begin() + static_cast<std::ptrdiff_t>(y) * width, Premultiplied);
+    }
+    if (whole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.data());
+    }
     // The driver keeps its own copy; only a new context needs the pixels again.
     ReleasePixels();
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace tandril

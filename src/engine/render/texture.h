@@ -47,6 +47,9 @@ public:
     }
     /// The pixels for writing; the next Bind uploads them again. They no longer match the file, so they are kept.
     std::span<Color32> EditPixels();
+    /// The same, for a writer that changes only that area of them: while the rest is on the card, the next Bind
+    /// uploads the area alone.
+    std::span<Color32> EditArea(int x, int y, int width, int height);
     /// Lets go of the pixels of a picture that Load drew from a file, or that lives on the card only; any other keeps
     /// them.
     void ReleasePixels() const;
@@ -66,9 +69,16 @@ public:
     bool mipmaps = false;
 
 private:
+    // Edges in pixels, from the top left; empty when left meets right.
+    struct Area {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool Empty() const { return right <= left || bottom <= top; }
+    };
+
     // Draws the packaged picture afresh, without the cache.
     static TexturePtr Draw(const std::string& path, float svgScale);
     void Redraw() const;
+    void Upload(Area area) const;
 
     int width_;
     int height_;
@@ -79,7 +89,9 @@ private:
     float svgScale_ = 1;
     bool cardOnly_ = false;
     mutable bool released_ = false;
+    // The whole picture must go to the card again; or only the changed area, when that is not empty.
     mutable bool stale_ = true;
+    mutable Area changed_;
     mutable gl::Object object_{gl::Kind::Texture};
 };
 

@@ -169,4 +169,11 @@ void Batcher::Flush() {
     runs_.clear();
 }
 
+void Batcher::Preload() {
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& run : runs_) run.texture->Bind();
+    vertices_.clear();
+    runs_.clear();
+}
+
 }  // namespace tandril::ui

@@ -52,6 +52,8 @@ public:
     // Draws the 3D models below that object at this point of the order.
     void DrawModels(SceneObject& root);
     void Flush();
+    // Puts the pictures of what was added on the card, and throws the rest away: nothing is drawn.
+    void Preload();
 
     Look look;
 

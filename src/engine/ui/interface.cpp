@@ -27,20 +27,27 @@ struct Hold {
     Vec2 origin{0};
 } hold;
 
+// Hidden objects whose pictures are to be drawn ahead of their showing, the next first.
+std::vector<Ref<SceneObject>> ahead;
+
+// What is drawn, or what a hidden object would draw if it were shown.
+enum class Pass { Showing, Ahead };
+
 // By index, since an element adds its object's rectangle when that is missing.
 template <typename Visit>
-void ForEachElement(const SceneObject& object, const Visit& visit) {
+void ForEachElement(const SceneObject& object, const Visit& visit, Pass pass = Pass::Showing) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         auto* element = dynamic_cast<Element*>(object.Components()[i].get());
-        if (element && element->IsActiveAndEnabled()) visit(*element);
+        if (element && (pass == Pass::Ahead ? element->Enabled() : element->IsActiveAndEnabled())) visit(*element);
     }
 }
 
-void LayOut(const SceneObject& object) {
+void LayOut(const SceneObject& object, Pass pass = Pass::Showing) {
     if (const auto* rect = object.Get<RectTransform>()) rect->Place();
-    ForEachElement(object, [](Element& element) { element.Layout(); });
+    ForEachElement(
+        object, [](Element& element) { element.Layout(); }, pass);
     for (const SceneObject* child : object.Children()) {
-        if (child->ActiveSelf()) LayOut(*child);
+        if (child->ActiveSelf()) LayOut(*child, pass);
     }
 }
 
@@ -129,22 +136,54 @@ Rect Intersection(Rect clip, const RectTransform& rect) {
     return Rect::FromCorners(glm::max(clip.Min(), Vec2(corners[0])), glm::min(clip.Max(), Vec2(corners[2])));
 }
 
-void DrawTree(SceneObject& object, Batcher& batcher, float canvasScale) {
+void DrawTree(SceneObject& object, Batcher& batcher, float canvasScale, Pass pass = Pass::Showing) {
     const Batcher::Look inherited = batcher.look;
     batcher.SetSpace(object.WorldMatrix(), canvasScale);
-    ForEachElement(object, [&](Element& element) { element.Style(batcher); });
-    ForEachElement(object, [&](Element& element) {
-        element.Draw(batcher);
-        if (element.ClipsChildren()) batcher.look.clip = Intersection(batcher.look.clip, element.Rectangle());
-    });
+    ForEachElement(
+        object, [&](Element& element) { element.Style(batcher); }, pass);
+    ForEachElement(
+        object,
+        [&](Element& element) {
+            element.Draw(batcher);
+            if (element.ClipsChildren()) batcher.look.clip = Intersection(batcher.look.clip, element.Rectangle());
+        },
+        pass);
     if (IsModel(object)) {
-        batcher.DrawModels(object);
+        // Models keep nothing to draw ahead.
+        if (pass == Pass::Showing) batcher.DrawModels(object);
     } else {
         for (SceneObject* child : object.Children()) {
-            if (child->ActiveSelf()) DrawTree(*child, batcher, canvasScale);
+            if (child->ActiveSelf()) DrawTree(*child, batcher, canvasScale, pass);
         }
     }
     batcher.look = inherited;
+}
+
+Batcher& TheBatcher() {
+    static Batcher batcher;
+    return batcher;
+}
+
+// Lays the hidden object out where it would show, and draws its pictures into the batcher's store and onto the card.
+// False while it has no active canvas to be laid out in.
+bool PrepareHidden(const Ref<SceneObject>& object) {
+    // Shown or gone, it needs nothing more.
+    if (!object || object->ActiveInHierarchy()) return true;
+    SceneObject& hidden = *object;
+    const Canvas* canvas = hidden.GetInParent<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled()) return false;
+    std::vector<const RectTransform*> above;
+    for (const SceneObject* parent = hidden.Parent(); parent; parent = parent->Parent()) {
+        if (const auto* rect = parent->Get<RectTransform>()) above.push_back(rect);
+    }
+    for (const RectTransform* rect : above | std::views::reverse) rect->Place();
+    LayOut(hidden, Pass::Ahead);
+
+    Batcher& batcher = TheBatcher();
+    batcher.Begin(Screen::Size());
+    DrawTree(hidden, batcher, canvas->ScaleFactor(), Pass::Ahead);
+    batcher.Preload();
+    return true;
 }
 
 // Those that are showing, in drawing order.
@@ -186,11 +225,17 @@ void Update() {
 }
 
 void Draw() {
-    static Batcher batcher;
     LayOutCanvases();
+    // One a frame, so that loading goes on drawing smoothly.
+    if (!ahead.empty() && PrepareHidden(ahead.front())) ahead.erase(ahead.begin());
+    Batcher& batcher = TheBatcher();
     batcher.Begin(Screen::Size());
     for (const Canvas* canvas : Canvas::Active()) DrawTree(canvas->Object(), batcher, canvas->ScaleFactor());
     batcher.Flush();
+}
+
+void DrawAhead(SceneObject& hidden) {
+    ahead.emplace_back(&hidden);
 }
 
 bool IsOver(Vec2 point) {

@@ -6,6 +6,10 @@
 
 #include "engine/math/math.h"
 
+namespace tandril {
+class SceneObject;
+}
+
 // All the active canvases as one surface: what the host calls each frame, and what can be asked of the whole.
 namespace tandril::ui::Interface {
 
@@ -13,6 +17,10 @@ namespace tandril::ui::Interface {
 void Update();
 // Draws over the frame. Only this needs a window.
 void Draw();
+// Draws the pictures and letters of a hidden object, such as a screen that comes up in the middle of play, ahead of its
+// first showing, so that the frame it appears in does not stall. It happens in a later Draw, one object a frame, and
+// only for an object still hidden then. Nothing is shown and no hook runs.
+void DrawAhead(SceneObject& hidden);
 
 // Whether a touch at that screen point would be taken by the interface.
 bool IsOver(Vec2 point);

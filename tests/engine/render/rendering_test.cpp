@@ -240,11 +240,32 @@ TEST_F(RenderingTest, OnlyPicturesFromAFileLetGoOfTheirPixels) {
     EXPECT_TRUE(made->HoldsPixels());
 
     EXPECT_TRUE(std::ranges::equal(bound->Pixels(), drawn));
+    EXPECT_EQ(bound->Width(), 3 * Texture::Load("art/icons/coin")->Width());
     EXPECT_EQ(Texture::Load("art/icons/coin", 3), bound);
     bound->Bind();
     EXPECT_TRUE(bound->HoldsPixels()) << "bound again in the same context, it needs no upload";
     EXPECT_EQ(edited->Pixel(0, 0), kRed);
     EXPECT_GT(std::ranges::count_if(packed->Pixels(), [](Color32 pixel) { return pixel.a > 0; }), 0);
+}
+
+// A picture added to a page that is on the card already reaches the card by itself, beside what was there.
+TEST_F(RenderingTest, APictureAddedToAPageOnTheCardIsShownWithTheOldOnes) {
+    const auto red = std::make_shared<Texture>(300, 300, Color32{255, 0, 0, 255});
+    const auto blue = std::make_shared<Texture>(300, 300, Color32{0, 0, 255, 255});
+    const Atlas::Region first = Atlas::Add(red);
+    first.texture->Bind();
+    const Atlas::Region second = Atlas::Add(blue);
+    ASSERT_EQ(second.texture, first.texture);
+
+    Square({0, 0, 1}, 2, Material::Create(Shader::Unlit, Color::kWhite, first.texture));
+    const TexturePtr shown = preview.Shoot();
+    // The square shows the whole page, its top row at the top of the frame.
+    const auto at = [&](Vec2 uv) {
+        return shown->Pixel(static_cast<int>(uv.x * kSize), static_cast<int>(uv.y * kSize));
+    };
+    EXPECT_THAT(at(first.uv.Center()), Shows(Color::kRed));
+    EXPECT_THAT(at(second.uv.Center()), Shows(Color::kBlue));
+    EXPECT_THAT(at({0.9f, 0.9f}), Shows(Color::kBlack));
 }
 
 // Full pages live on the card alone, so a new context, whose card holds nothing yet, starts the atlas afresh.

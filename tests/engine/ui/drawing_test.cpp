@@ -66,6 +66,33 @@ TEST_F(CanvasDrawing, VectorArtShowsWithoutKeepingItsNaturalPixels) {
     EXPECT_FALSE(coin->texture->HoldsPixels());
 }
 
+// A screen that comes up in the middle of play has its art drawn while it is hidden, and stays hidden meanwhile.
+TEST_F(CanvasDrawing, AHiddenObjectsArtIsDrawnAheadWithoutShowingIt) {
+    struct Hooks : Component {
+        int enabled = 0;
+        void OnEnabled() override { ++enabled; }
+    };
+    const SpritePtr coin = Sprite::Create(Texture::Load("art/icons/coin"));
+    Image& screen = AddPlain({}, {400, 400}, Color::kClear);
+    Image& art = AddPlain({}, {200, 200}, Color::kWhite, &screen);
+    art.sprite = coin;
+    auto& hooks = art.Object().Add<Hooks>();
+    screen.Object().SetActive(false);
+    hooks.enabled = 0;
+
+    Interface::DrawAhead(screen.Object());
+    EXPECT_TRUE(coin->texture->HoldsPixels()) << "nothing is drawn before the interface is";
+    Draw();
+    EXPECT_FALSE(coin->texture->HoldsPixels());
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_FALSE(screen.Object().ActiveInHierarchy());
+    EXPECT_EQ(hooks.enabled, 0);
+
+    screen.Object().SetActive(true);
+    Draw();
+    EXPECT_NE(At(0, 0), kBlue);
+}
+
 TEST_F(CanvasDrawing, ClippingAndGreyingEndWithTheirObject) {
     AddPlain({}, {600, 50}, Color::kRed, &Add<ScrollView>("List", {}, {100, 100}));
     auto& button = Add<Button>("Button", {0, 200}, {50, 50});
