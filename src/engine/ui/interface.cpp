@@ -27,7 +27,7 @@ struct Hold {
     Vec2 origin{0};
 } hold;
 
-// Hidden objects whose pictures are to be drawn ahead of their showing, the next first.
+// Hidden objects whose pictures are to be drawn ahead of their showing.
 std::vector<Ref<SceneObject>> ahead;
 
 // What is drawn, or what a hidden object would draw if it were shown.
@@ -226,8 +226,8 @@ void Update() {
 
 void Draw() {
     LayOutCanvases();
-    // One a frame, so that loading goes on drawing smoothly.
-    if (!ahead.empty() && PrepareHidden(ahead.front())) ahead.erase(ahead.begin());
+    // All at once, as they are asked for while the game loads, where a longer frame goes unseen.
+    std::erase_if(ahead, PrepareHidden);
     Batcher& batcher = TheBatcher();
     batcher.Begin(Screen::Size());
     for (const Canvas* canvas : Canvas::Active()) DrawTree(canvas->Object(), batcher, canvas->ScaleFactor());

@@ -18,8 +18,8 @@ void Update();
 // Draws over the frame. Only this needs a window.
 void Draw();
 // Draws the pictures and letters of a hidden object, such as a screen that comes up in the middle of play, ahead of its
-// first showing, so that the frame it appears in does not stall. It happens in a later Draw, one object a frame, and
-// only for an object still hidden then. Nothing is shown and no hook runs.
+// first showing, so that the frame it appears in does not stall. It happens in the next Draw that finds the object in
+// an active canvas, unless it is showing by then. Nothing is shown and no hook runs.
 void DrawAhead(SceneObject& hidden);
 
 // Whether a touch at that screen point would be taken by the interface.
