@@ -113,6 +113,9 @@ Color32 Premultiplied(Color32 c) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
+// What Load has drawn, by path and scale, for as long as anyone holds it.
+std::map<std::pair<std::string, float>, std::weak_ptr<Texture>> loaded;
+
 }  // namespace
 
 Texture::Texture(int width, int height, Color32 fill)
@@ -126,7 +129,6 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
 }
 
 TexturePtr Texture::Load(std::string_view path, float svgScale) {
-    static std::map<std::pair<std::string, float>, std::weak_ptr<Texture>> loaded;
     const std::pair key(std::string(path), svgScale);
     if (const auto found = loaded.find(key); found != loaded.end() && !found->second.expired()) {
         return found->second.lock();
@@ -136,19 +138,36 @@ TexturePtr Texture::Load(std::string_view path, float svgScale) {
     return texture;
 }
 
+std::future<TexturePtr> Texture::LoadLater(std::string_view path, float svgScale) {
+    std::optional<std::string> svg;
+    if (const auto found = loaded.find({std::string(path), svgScale});
+        found == loaded.end() || found->second.expired()) {
+        svg = Resources::LoadText(std::string(path) + ".svg");
+    }
+    if (!svg) return std::async(std::launch::deferred, [texture = Load(path, svgScale)] { return texture; });
+    return std::async(std::launch::async, [text = std::move(*svg), path = std::string(path), svgScale] {
+        const TexturePtr texture = DrawSvg(text, svgScale);
+        if (texture) Source(*texture, path, svgScale, true);
+        return texture;
+    });
+}
+
 TexturePtr Texture::Draw(const std::string& path, float svgScale) {
     TexturePtr texture;
     if (const auto svg = Resources::LoadText(path + ".svg")) {
         texture = DrawSvg(*svg, svgScale);
-        if (texture) texture->vectorSource_ = path;
+        if (texture) Source(*texture, path, svgScale, true);
     } else if (const auto png = Resources::FindFile(path, {".png"})) {
         texture = FromSurface(IMG_Load(png->c_str()));
-    }
-    if (texture) {
-        texture->fileSource_ = path;
-        texture->svgScale_ = svgScale;
+        if (texture) Source(*texture, path, svgScale, false);
     }
     return texture;
+}
+
+void Texture::Source(Texture& texture, const std::string& path, float svgScale, bool isVector) {
+    if (isVector) texture.vectorSource_ = path;
+    texture.fileSource_ = path;
+    texture.svgScale_ = svgScale;
 }
 
 void Texture::ReleasePixels() const {

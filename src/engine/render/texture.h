@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ public:
     /// The packaged picture at a path without its extension ("art/coin" is assets/art/coin.svg or .png), or nothing. An
     /// SVG is drawn at `svgScale` times its own size. Everyone gets the same texture while anyone holds it.
     static TexturePtr Load(std::string_view path, float svgScale = 1);
+    /// The same, drawn on another thread when it is an SVG that nobody holds at that scale, so that several can be
+    /// drawn side by side. It keeps the file's text while it draws, and is not shared with later loads.
+    static std::future<TexturePtr> LoadLater(std::string_view path, float svgScale);
     /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file or a side above `maxSide`.
     static TexturePtr Decode(std::string_view bytes, int maxSide = kMaxSide);
     static const TexturePtr& White();
@@ -77,6 +81,8 @@ private:
 
     // Draws the packaged picture afresh, without the cache.
     static TexturePtr Draw(const std::string& path, float svgScale);
+    // Marks a picture drawn from the packaged file as what it is.
+    static void Source(Texture& texture, const std::string& path, float svgScale, bool isVector);
     void Redraw() const;
     void Upload(Area area) const;
 

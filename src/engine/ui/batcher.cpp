@@ -1,6 +1,8 @@
 #include "engine/ui/batcher.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,6 +57,7 @@ Batcher::Batcher() : program_(kVertexShader, kFragmentShader) {}
 void Batcher::Begin(Vec2 screenSize) {
     screenSize_ = screenSize;
     look = {.clip = Rect::FromCorners(Vec2(0), screenSize)};
+    TakeDrawnPictures();
     vertices_.clear();
     runs_.clear();
     Atlas::Trim();
@@ -81,17 +84,52 @@ Atlas::Region Batcher::Picture(const Sprite& sprite, float scale) {
         const float artScale = std::min(scale * resolution_, kLargestArtScale);
         const float naturalWidth = texture.Width() / sprite.pixelsPerUnit;
         const int width = std::max(4, static_cast<int>(std::lround(naturalWidth * artScale)));
-        const auto [entry, isNew] = pictures_[source].try_emplace(width, whole);
-        if (isNew) {
-            if (const TexturePtr drawn = Texture::Load(source, width / naturalWidth)) entry->second = Atlas::Add(drawn);
-        }
-        whole = entry->second;
+        const std::map<int, Atlas::Region>& sizes = pictures_[source];
+        const auto found = sizes.find(width);
+        whole = found != sizes.end() ? found->second : Drawing(source, width, width / naturalWidth, sprite.texture);
         // Only the pictures drawn for a size are shown; the natural one is kept for its size and source.
         texture.ReleasePixels();
     }
     const Vec2 texel = whole.uv.Size() / Vec2(texture.Width(), texture.Height());
     const Vec2 corner = whole.uv.Min();
     return {whole.texture, Rect::FromCorners(corner + sprite.rect.Min() * texel, corner + sprite.rect.Max() * texel)};
+}
+
+Atlas::Region Batcher::Drawing(const std::string& source, int width, float scale, const TexturePtr& natural) {
+    const auto same = [&](const Pending& pending) { return pending.source == source && pending.width == width; };
+    if (const auto found = std::ranges::find_if(pending_, same); found != pending_.end()) return {found->standIn};
+    Pending& pending = pending_.emplace_back();
+    pending.source = source;
+    pending.width = width;
+    pending.standIn = std::make_shared<Texture>(1, 1);
+    pending.natural.texture = natural;
+    pending.drawn = Texture::LoadLater(source, scale);
+    return {pending.standIn};
+}
+
+void Batcher::TakeDrawnPictures() {
+    if (pending_.empty()) return;
+    std::map<const Texture*, Atlas::Region> taken;
+    for (Pending& pending : pending_) {
+        const TexturePtr drawn = pending.drawn.get();
+        const Atlas::Region region = drawn ? Atlas::Add(drawn) : pending.natural;
+        pictures_[pending.source][pending.width] = region;
+        taken[pending.standIn.get()] = region;
+    }
+    pending_.clear();
+
+    std::size_t first = 0;
+    for (Run& run : runs_) {
+        const auto found = taken.find(run.texture.get());
+        if (found != taken.end()) {
+            const Rect uv = found->second.uv;
+            for (Vertex& vertex : std::span(vertices_).subspan(first, static_cast<std::size_t>(run.vertexCount))) {
+                vertex.uv = uv.Min() + vertex.uv * uv.Size();
+            }
+            run.texture = found->second.texture;
+        }
+        first += static_cast<std::size_t>(run.vertexCount);
+    }
 }
 
 void Batcher::AddQuad(const Atlas::Region& region, Rect area, Color color, Rect part) {
@@ -146,6 +184,7 @@ void Batcher::BindBuffers() {
 }
 
 void Batcher::Flush() {
+    TakeDrawnPictures();
     if (runs_.empty()) return;
     program_.Use();
     BindBuffers();
@@ -170,6 +209,7 @@ void Batcher::Flush() {
 }
 
 void Batcher::Preload() {
+    TakeDrawnPictures();
     glActiveTexture(GL_TEXTURE0);
     for (const Run& run : runs_) run.texture->Bind();
     vertices_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <span>
 #include <string>
@@ -42,7 +43,8 @@ public:
     // The nearest point that falls on a pixel's corner, unless the space is turned or scaled.
     Vec2 Snapped(Vec2 point) const;
 
-    // The sprite's picture for showing at `scale` times its natural size. Vector art is drawn afresh for that size.
+    // The sprite's picture for showing at `scale` times its natural size. Vector art is drawn afresh for that size, on
+    // another thread the first time, so that all that a frame shows for the first time is drawn side by side.
     Atlas::Region Picture(const Sprite& sprite, float scale);
 
     // `part` is the share of the region to show, from its bottom left.
@@ -69,7 +71,21 @@ private:
         int vertexCount;
     };
 
+    // A picture that is being drawn on another thread. Until Flush takes it, its quads point into a stand-in texture,
+    // with coordinates of the whole picture.
+    struct Pending {
+        std::string source;
+        int width = 0;
+        TexturePtr standIn;
+        // Shown if the drawing fails.
+        Atlas::Region natural;
+        std::future<TexturePtr> drawn;
+    };
+
     Vertex ToVertex(const Atlas::Region& region, const Corner& corner, Color32 color) const;
+    Atlas::Region Drawing(const std::string& source, int width, float scale, const TexturePtr& natural);
+    // Waits for the pictures being drawn, packs them, and points their quads at them.
+    void TakeDrawnPictures();
     void BindBuffers();
 
     Vec2 screenSize_{1};
@@ -81,6 +97,7 @@ private:
 
     // By vector source, then by width in pixels.
     std::map<std::string, std::map<int, Atlas::Region>> pictures_;
+    std::vector<Pending> pending_;
     int atlasGeneration_ = 0;
 
     gl::Program program_;

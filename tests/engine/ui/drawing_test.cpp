@@ -66,6 +66,32 @@ TEST_F(CanvasDrawing, VectorArtShowsWithoutKeepingItsNaturalPixels) {
     EXPECT_FALSE(coin->texture->HoldsPixels());
 }
 
+// Art shown for the first time is drawn on other threads and put in place before the frame is drawn, cut, filled or
+// sliced as it will be in every later frame.
+TEST_F(CanvasDrawing, ArtShownForTheFirstTimeLooksAsItDoesLater) {
+    const SpritePtr coin = Sprite::Create(Texture::Load("art/icons/coin"));
+    const SpritePtr heart = Sprite::Create(Texture::Load("art/icons/heart"));
+    const SpritePtr panel = Sprite::Create(Texture::Load("art/kit/panel"), {40, 40, 40, 40});
+    AddPlain({-150, 300}, {200, 200}, Color::kWhite).sprite = coin;
+    Image& cropped = AddPlain({150, 300}, {240, 120}, Color::kWhite);
+    cropped.sprite = heart;
+    cropped.cropToAspect = true;
+    Image& dial = AddPlain({-150, 0}, {200, 200}, Color::kWhite);
+    dial.sprite = coin;
+    dial.fillMethod = FillMethod::Radial;
+    dial.fillAmount = 0.6f;
+    AddPlain({150, 0}, {260, 200}, Color::kWhite).sprite = panel;
+    // Twice the size is another picture, drawn in the same frame as the first.
+    AddPlain({0, -300}, {400, 400}, Color::kWhite).sprite = coin;
+
+    Draw();
+    const TexturePtr first = frame;
+    Draw();
+    EXPECT_NE(At(-150, 300), kBlue);
+    EXPECT_NE(At(150, 0), kBlue);
+    EXPECT_TRUE(std::ranges::equal(first->Pixels(), frame->Pixels()));
+}
+
 // A screen that comes up in the middle of play has its art drawn while it is hidden, and stays hidden meanwhile.
 TEST_F(CanvasDrawing, AHiddenObjectsArtIsDrawnAheadWithoutShowingIt) {
     struct Hooks : Component {
