@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -85,14 +88,15 @@ float DeclaredWidth(std::string_view svg) {
     const std::string_view value = tag.substr(at + kWidth.size());
     float width = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
-    return error == std::errc() && end != value.data() + value.size() && *end == '"' && width > 0 ? width : 0;
+    const bool read = error == std::errc() && end != value.data() + value.size() && *end == '"';
+    return read && std::isfinite(width) && width > 0 ? width : 0;
 }
 
 TexturePtr DrawSvg(std::string_view text, float scale) {
     if (text.empty()) return nullptr;
     if (scale == 1) return FromSurface(IMG_LoadSVG_RW(Open(text).get()));
     // Drawing it at its own size is the sure way to learn that size, but takes as long as the drawing wanted.
-    float naturalWidth = std::floor(DeclaredWidth(text));
+    float naturalWidth = std::ceil(DeclaredWidth(text));
     if (naturalWidth == 0) {
         const TexturePtr natural = DrawSvg(text, 1);
         if (!natural) return nullptr;
@@ -113,8 +117,18 @@ Color32 Premultiplied(Color32 c) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
-// What Load has drawn, by path and scale, for as long as anyone holds it.
-std::map<std::pair<std::string, float>, std::weak_ptr<Texture>> loaded;
+using Key = std::pair<std::string, float>;
+
+// What has been loaded, by path and scale, for as long as anyone holds it.
+std::map<Key, std::weak_ptr<Texture>>& Loaded() {
+    static std::map<Key, std::weak_ptr<Texture>> loaded;
+    return loaded;
+}
+
+TexturePtr Held(const Key& key) {
+    const auto found = Loaded().find(key);
+    return found != Loaded().end() ? found->second.lock() : nullptr;
+}
 
 }  // namespace
 
@@ -129,27 +143,54 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
 }
 
 TexturePtr Texture::Load(std::string_view path, float svgScale) {
-    const std::pair key(std::string(path), svgScale);
-    if (const auto found = loaded.find(key); found != loaded.end() && !found->second.expired()) {
-        return found->second.lock();
-    }
+    Key key(std::string(path), svgScale);
+    if (TexturePtr held = Held(key)) return held;
     TexturePtr texture = Draw(key.first, svgScale);
-    if (texture) loaded[key] = texture;
+    if (texture) Loaded()[std::move(key)] = texture;
     return texture;
 }
 
-std::future<TexturePtr> Texture::LoadLater(std::string_view path, float svgScale) {
-    std::optional<std::string> svg;
-    if (const auto found = loaded.find({std::string(path), svgScale});
-        found == loaded.end() || found->second.expired()) {
-        svg = Resources::LoadText(std::string(path) + ".svg");
+std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, float>> wanted) {
+    std::vector<TexturePtr> textures(wanted.size());
+    // By their place in the list.
+    std::vector<std::pair<std::size_t, std::string>> svgs;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        textures[i] = Held(wanted[i]);
+        if (textures[i]) continue;
+        if (auto svg = Resources::LoadText(wanted[i].first + ".svg")) {
+            svgs.emplace_back(i, std::move(*svg));
+        } else {
+            textures[i] = Load(wanted[i].first, wanted[i].second);
+        }
     }
-    if (!svg) return std::async(std::launch::deferred, [texture = Load(path, svgScale)] { return texture; });
-    return std::async(std::launch::async, [text = std::move(*svg), path = std::string(path), svgScale] {
-        const TexturePtr texture = DrawSvg(text, svgScale);
-        if (texture) Source(*texture, path, svgScale, true);
-        return texture;
-    });
+
+    // Each thread takes every so many of them, and this one the first share.
+    const std::size_t shares =
+        std::min<std::size_t>(svgs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const auto drawShare = [&](std::size_t share) {
+        for (std::size_t k = share; k < svgs.size(); k += shares) {
+            const auto& [i, text] = svgs[k];
+            textures[i] = DrawSvg(text, wanted[i].second);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t share = 1; share < shares; ++share) {
+        try {
+            helpers.push_back(std::async(std::launch::async, drawShare, share));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one draws that share too.
+            drawShare(share);
+        }
+    }
+    if (shares > 0) drawShare(0);
+    for (std::future<void>& helper : helpers) helper.get();
+
+    for (const auto& [i, text] : svgs) {
+        if (!textures[i]) continue;
+        Source(*textures[i], wanted[i].first, wanted[i].second, true);
+        Loaded()[wanted[i]] = textures[i];
+    }
+    return textures;
 }
 
 TexturePtr Texture::Draw(const std::string& path, float svgScale) {
@@ -172,6 +213,8 @@ void Texture::Source(Texture& texture, const std::string& path, float svgScale, 
 
 void Texture::ReleasePixels() const {
     if ((fileSource_.empty() && !cardOnly_) || released_) return;
+    // The card does not have them all yet.
+    if (cardOnly_ && (stale_ || !changed_.Empty())) return;
     released_ = true;
     // Assigning an empty list would keep the storage.
     pixels_ = std::vector<Color32>();
@@ -180,7 +223,7 @@ void Texture::ReleasePixels() const {
 void Texture::KeepOnCardOnly() {
     cardOnly_ = true;
     fileSource_.clear();
-    if (!stale_ && changed_.Empty()) ReleasePixels();
+    ReleasePixels();
 }
 
 void Texture::Redraw() const {

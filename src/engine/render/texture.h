@@ -1,10 +1,10 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/color32.h"
@@ -29,9 +29,8 @@ public:
     /// The packaged picture at a path without its extension ("art/coin" is assets/art/coin.svg or .png), or nothing. An
     /// SVG is drawn at `svgScale` times its own size. Everyone gets the same texture while anyone holds it.
     static TexturePtr Load(std::string_view path, float svgScale = 1);
-    /// The same, drawn on another thread when it is an SVG that nobody holds at that scale, so that several can be
-    /// drawn side by side. It keeps the file's text while it draws, and is not shared with later loads.
-    static std::future<TexturePtr> LoadLater(std::string_view path, float svgScale);
+    /// Several at once, each as Load would give it; the SVGs that nobody holds are drawn side by side on a few threads.
+    static std::vector<TexturePtr> LoadAll(std::span<const std::pair<std::string, float>> wanted);
     /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file or a side above `maxSide`.
     static TexturePtr Decode(std::string_view bytes, int maxSide = kMaxSide);
     static const TexturePtr& White();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -57,7 +58,7 @@ Batcher::Batcher() : program_(kVertexShader, kFragmentShader) {}
 void Batcher::Begin(Vec2 screenSize) {
     screenSize_ = screenSize;
     look = {.clip = Rect::FromCorners(Vec2(0), screenSize)};
-    TakeDrawnPictures();
+    DrawWantedPictures();
     vertices_.clear();
     runs_.clear();
     Atlas::Trim();
@@ -101,24 +102,28 @@ Atlas::Region Batcher::Drawing(const std::string& source, int width, float scale
     Pending& pending = pending_.emplace_back();
     pending.source = source;
     pending.width = width;
+    pending.scale = scale;
     pending.standIn = std::make_shared<Texture>(1, 1);
     pending.natural.texture = natural;
-    pending.drawn = Texture::LoadLater(source, scale);
     return {pending.standIn};
 }
 
-void Batcher::TakeDrawnPictures() {
+void Batcher::DrawWantedPictures() {
     if (pending_.empty()) return;
+    const std::vector<Pending> pending = std::exchange(pending_, {});
+    std::vector<std::pair<std::string, float>> wanted;
+    for (const Pending& picture : pending) wanted.emplace_back(picture.source, picture.scale);
+    const std::vector<TexturePtr> drawn = Texture::LoadAll(wanted);
+
     std::map<const Texture*, Atlas::Region> taken;
-    for (Pending& pending : pending_) {
-        const TexturePtr drawn = pending.drawn.get();
-        const Atlas::Region region = drawn ? Atlas::Add(drawn) : pending.natural;
-        pictures_[pending.source][pending.width] = region;
-        taken[pending.standIn.get()] = region;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const Atlas::Region region = drawn[i] ? Atlas::Add(drawn[i]) : pending[i].natural;
+        pictures_[pending[i].source][pending[i].width] = region;
+        taken[pending[i].standIn.get()] = region;
     }
-    pending_.clear();
 
     std::size_t first = 0;
+    std::vector<Run> runs;
     for (Run& run : runs_) {
         const auto found = taken.find(run.texture.get());
         if (found != taken.end()) {
@@ -129,7 +134,14 @@ void Batcher::TakeDrawnPictures() {
             run.texture = found->second.texture;
         }
         first += static_cast<std::size_t>(run.vertexCount);
+        // Pictures now on the same page join into one draw again.
+        if (!runs.empty() && runs.back().texture == run.texture && runs.back().clip == run.clip) {
+            runs.back().vertexCount += run.vertexCount;
+        } else {
+            runs.push_back(std::move(run));
+        }
     }
+    runs_ = std::move(runs);
 }
 
 void Batcher::AddQuad(const Atlas::Region& region, Rect area, Color color, Rect part) {
@@ -184,7 +196,7 @@ void Batcher::BindBuffers() {
 }
 
 void Batcher::Flush() {
-    TakeDrawnPictures();
+    DrawWantedPictures();
     if (runs_.empty()) return;
     program_.Use();
     BindBuffers();
@@ -209,7 +221,7 @@ void Batcher::Flush() {
 }
 
 void Batcher::Preload() {
-    TakeDrawnPictures();
+    DrawWantedPictures();
     glActiveTexture(GL_TEXTURE0);
     for (const Run& run : runs_) run.texture->Bind();
     vertices_.clear();

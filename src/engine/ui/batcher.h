@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <span>
 #include <string>
@@ -43,8 +42,9 @@ public:
     // The nearest point that falls on a pixel's corner, unless the space is turned or scaled.
     Vec2 Snapped(Vec2 point) const;
 
-    // The sprite's picture for showing at `scale` times its natural size. Vector art is drawn afresh for that size, on
-    // another thread the first time, so that all that a frame shows for the first time is drawn side by side.
+    // The sprite's picture for showing at `scale` times its natural size. Vector art is drawn afresh for that size.
+    // What a frame shows for the first time is drawn all together when it is flushed, on a few threads, so the region
+    // is good for quads added before the next Flush or Begin only.
     Atlas::Region Picture(const Sprite& sprite, float scale);
 
     // `part` is the share of the region to show, from its bottom left.
@@ -71,21 +71,21 @@ private:
         int vertexCount;
     };
 
-    // A picture that is being drawn on another thread. Until Flush takes it, its quads point into a stand-in texture,
+    // A picture that the frame shows for the first time. Until it is drawn, its quads point into a stand-in texture,
     // with coordinates of the whole picture.
     struct Pending {
         std::string source;
         int width = 0;
+        float scale = 1;
         TexturePtr standIn;
         // Shown if the drawing fails.
         Atlas::Region natural;
-        std::future<TexturePtr> drawn;
     };
 
     Vertex ToVertex(const Atlas::Region& region, const Corner& corner, Color32 color) const;
     Atlas::Region Drawing(const std::string& source, int width, float scale, const TexturePtr& natural);
-    // Waits for the pictures being drawn, packs them, and points their quads at them.
-    void TakeDrawnPictures();
+    // Draws the pictures that are still wanted, all together, packs them, and points their quads at them.
+    void DrawWantedPictures();
     void BindBuffers();
 
     Vec2 screenSize_{1};

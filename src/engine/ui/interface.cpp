@@ -164,9 +164,9 @@ Batcher& TheBatcher() {
     return batcher;
 }
 
-// Lays the hidden object out where it would show, and draws its pictures into the batcher's store and onto the card.
+// Lays the hidden object out where it would show, and adds what it draws to the batcher, which keeps the pictures.
 // False while it has no active canvas to be laid out in.
-bool PrepareHidden(const Ref<SceneObject>& object) {
+bool PrepareHidden(const Ref<SceneObject>& object, Batcher& batcher) {
     // Shown or gone, it needs nothing more.
     if (!object || object->ActiveInHierarchy()) return true;
     SceneObject& hidden = *object;
@@ -178,11 +178,7 @@ bool PrepareHidden(const Ref<SceneObject>& object) {
     }
     for (const RectTransform* rect : above | std::views::reverse) rect->Place();
     LayOut(hidden, Pass::Ahead);
-
-    Batcher& batcher = TheBatcher();
-    batcher.Begin(Screen::Size());
     DrawTree(hidden, batcher, canvas->ScaleFactor(), Pass::Ahead);
-    batcher.Preload();
     return true;
 }
 
@@ -226,9 +222,13 @@ void Update() {
 
 void Draw() {
     LayOutCanvases();
-    // All at once, as they are asked for while the game loads, where a longer frame goes unseen.
-    std::erase_if(ahead, PrepareHidden);
     Batcher& batcher = TheBatcher();
+    // All at once, as they are asked for while the game loads, where a longer frame goes unseen.
+    if (!ahead.empty()) {
+        batcher.Begin(Screen::Size());
+        std::erase_if(ahead, [&](const Ref<SceneObject>& hidden) { return PrepareHidden(hidden, batcher); });
+        batcher.Preload();
+    }
     batcher.Begin(Screen::Size());
     for (const Canvas* canvas : Canvas::Active()) DrawTree(canvas->Object(), batcher, canvas->ScaleFactor());
     batcher.Flush();

@@ -220,6 +220,25 @@ TEST(TextureTest, DecodesWhatItEncodesAndRefusesAllElse) {
     EXPECT_FALSE(Texture::Load("art/no_such_picture"));
 }
 
+// Several drawn together on a few threads are the pictures that one load at a time gives, and are shared with it.
+TEST(TextureTest, LoadingSeveralAtOnceGivesWhatLoadingEachDoes) {
+    const std::vector<std::pair<std::string, float>> wanted{
+        {"art/icons/coin", 2}, {"art/icons/heart", 0.5f}, {"art/no_such_picture", 1}, {"art/icons/coin", 3}};
+    const std::vector<TexturePtr> together = Texture::LoadAll(wanted);
+    ASSERT_EQ(together.size(), wanted.size());
+    EXPECT_FALSE(together[2]);
+    for (const std::size_t i : {0u, 1u, 3u}) {
+        ASSERT_TRUE(together[i]);
+        EXPECT_EQ(Texture::Load(wanted[i].first, wanted[i].second), together[i]);
+        EXPECT_EQ(together[i]->VectorSource(), wanted[i].first);
+    }
+    const TexturePtr alone = together[0];
+    const std::vector<Color32> pixels(alone->Pixels().begin(), alone->Pixels().end());
+    alone->ReleasePixels();
+    EXPECT_TRUE(std::ranges::equal(alone->Pixels(), pixels)) << "drawn again alone, it is the same";
+    EXPECT_EQ(together[3]->Width(), 3 * Texture::Load("art/icons/coin")->Width());
+}
+
 // Pictures drawn from a file let go of their pixels once the card or an atlas page has them, and draw the same ones
 // again when asked; pictures that were made or changed here have nothing to draw them from.
 TEST_F(RenderingTest, OnlyPicturesFromAFileLetGoOfTheirPixels) {

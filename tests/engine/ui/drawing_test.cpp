@@ -86,7 +86,9 @@ TEST_F(CanvasDrawing, ArtShownForTheFirstTimeLooksAsItDoesLater) {
 
     Draw();
     const TexturePtr first = frame;
+    const int firstCalls = Rendering::Statistics().drawCalls;
     Draw();
+    EXPECT_EQ(firstCalls, Rendering::Statistics().drawCalls) << "pictures on one page are drawn together";
     EXPECT_NE(At(-150, 300), kBlue);
     EXPECT_NE(At(150, 0), kBlue);
     EXPECT_TRUE(std::ranges::equal(first->Pixels(), frame->Pixels()));
