@@ -1,9 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -164,25 +166,32 @@ std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, 
         }
     }
 
-    // Each thread takes every so many of them, and this one the first share.
-    const std::size_t shares =
-        std::min<std::size_t>(svgs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    const auto drawShare = [&](std::size_t share) {
-        for (std::size_t k = share; k < svgs.size(); k += shares) {
+    // The largest first, each to the next thread that is free, so that no thread is left with two large ones.
+    const auto area = [&](const std::pair<std::size_t, std::string>& svg) {
+        const float width = DeclaredWidth(svg.second) * wanted[svg.first].second;
+        return width * width;
+    };
+    std::ranges::sort(svgs, std::greater(), area);
+    std::atomic<std::size_t> next = 0;
+    const auto drawSome = [&] {
+        for (std::size_t k = next++; k < svgs.size(); k = next++) {
             const auto& [i, text] = svgs[k];
             textures[i] = DrawSvg(text, wanted[i].second);
         }
     };
+    // This thread draws too.
+    const std::size_t threads =
+        std::min<std::size_t>(svgs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::future<void>> helpers;
-    for (std::size_t share = 1; share < shares; ++share) {
+    for (std::size_t helper = 1; helper < threads; ++helper) {
         try {
-            helpers.push_back(std::async(std::launch::async, drawShare, share));
+            helpers.push_back(std::async(std::launch::async, drawSome));
         } catch (const std::system_error&) {
-            // No thread to be had: this one draws that share too.
-            drawShare(share);
+            // No thread to be had: those that there are draw it all.
+            break;
         }
     }
-    if (shares > 0) drawShare(0);
+    drawSome();
     for (std::future<void>& helper : helpers) helper.get();
 
     for (const auto& [i, text] : svgs) {
