@@ -59,8 +59,8 @@ InterfaceParts BuildInterface(ZOZCharaceBikeManager& characters) {
     manager.m_MenuWelcomePack = BuildWelcomePackScreen(screens);
     manager.m_MoreGames = BuildMoreGamesScreen(screens, topBar);
 
-    // Those that come up when a run ends, while the world still moves behind them. Their art is held from then on, as it
-    // would be after their first showing; the rest is drawn when first shown, at the cost of a longer frame.
+    // Those that come up when a run ends, while the world still moves behind them. Their art is held from then on, as
+    // it would be after their first showing; the rest is drawn when first shown, at the cost of a longer frame.
     for (const Ref<SceneObject>& hidden :
          {manager.m_MenuResurrection->Panel, manager.m_MenuResurrection->SaveMePanel, manager.m_MenuDeath2->Panel}) {
         ui::Interface::DrawAhead(*hidden);
