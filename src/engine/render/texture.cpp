@@ -91,7 +91,7 @@ float DeclaredWidth(std::string_view svg) {
     float width = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
     const bool read = error == std::errc() && end != value.data() + value.size() && *end == '"';
-    return read && std::isfinite(width) && width > 0 ? width : 0;
+    return read && width > 0 && width <= Texture::kMaxSide ? width : 0;
 }
 
 TexturePtr DrawSvg(std::string_view text, float scale) {
@@ -156,7 +156,14 @@ std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, 
     std::vector<TexturePtr> textures(wanted.size());
     // By their place in the list.
     std::vector<std::pair<std::size_t, std::string>> svgs;
+    // A picture asked for twice is drawn once, by the place it was first asked for at.
+    std::map<Key, std::size_t> firsts;
+    std::vector<std::pair<std::size_t, std::size_t>> repeats;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (const auto [first, isFirst] = firsts.try_emplace(wanted[i], i); !isFirst) {
+            repeats.emplace_back(i, first->second);
+            continue;
+        }
         textures[i] = Held(wanted[i]);
         if (textures[i]) continue;
         if (auto svg = Resources::LoadText(wanted[i].first + ".svg")) {
@@ -166,7 +173,7 @@ std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, 
         }
     }
 
-    // The largest first, each to the next thread that is free, so that no thread is left with two large ones.
+    // The largest first, each to the next thread that is free, so that the small ones fill in around the large ones.
     const auto area = [&](const std::pair<std::size_t, std::string>& svg) {
         const float width = DeclaredWidth(svg.second) * wanted[svg.first].second;
         return width * width;
@@ -199,6 +206,7 @@ std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, 
         Source(*textures[i], wanted[i].first, wanted[i].second, true);
         Loaded()[wanted[i]] = textures[i];
     }
+    for (const auto& [repeat, first] : repeats) textures[repeat] = textures[first];
     return textures;
 }
 

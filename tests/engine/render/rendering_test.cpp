@@ -222,8 +222,11 @@ TEST(TextureTest, DecodesWhatItEncodesAndRefusesAllElse) {
 
 // Several drawn together on a few threads are the pictures that one load at a time gives, and are shared with it.
 TEST(TextureTest, LoadingSeveralAtOnceGivesWhatLoadingEachDoes) {
-    const std::vector<std::pair<std::string, float>> wanted{
-        {"art/icons/coin", 2}, {"art/icons/heart", 0.5f}, {"art/no_such_picture", 1}, {"art/icons/coin", 3}};
+    const std::vector<std::pair<std::string, float>> wanted{{"art/icons/coin", 2},
+                                                            {"art/icons/heart", 0.5f},
+                                                            {"art/no_such_picture", 1},
+                                                            {"art/icons/coin", 3},
+                                                            {"art/icons/coin", 2}};
     const std::vector<TexturePtr> together = Texture::LoadAll(wanted);
     ASSERT_EQ(together.size(), wanted.size());
     EXPECT_FALSE(together[2]);
@@ -237,6 +240,7 @@ TEST(TextureTest, LoadingSeveralAtOnceGivesWhatLoadingEachDoes) {
     alone->ReleasePixels();
     EXPECT_TRUE(std::ranges::equal(alone->Pixels(), pixels)) << "drawn again alone, it is the same";
     EXPECT_EQ(together[3]->Width(), 3 * Texture::Load("art/icons/coin")->Width());
+    EXPECT_EQ(together[4], together[0]);
 }
 
 // Pictures drawn from a file let go of their pixels once the card or an atlas page has them, and draw the same ones
@@ -306,6 +310,14 @@ TEST_F(RenderingTest, FullAtlasPagesLiveOnTheCardAlone) {
     }
     EXPECT_FALSE(second->HoldsPixels());
     EXPECT_TRUE(third->HoldsPixels());
+
+    // A page whose last picture has not reached the card yet keeps its pixels when it fills.
+    third->Bind();
+    TexturePtr fourth = third;
+    while (fourth == third) fourth = Atlas::Add(picture).texture;
+    EXPECT_TRUE(third->HoldsPixels());
+    third->Bind();
+    EXPECT_FALSE(third->HoldsPixels());
 
     const int generation = Atlas::Generation();
     Preview fresh(kSize, kSize);
