@@ -1,9 +1,15 @@
 #include "menus/menu_manager.h"
 
+#include <cctype>
+#include <cerrno>
+
+#include <fmt/format.h>
+
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/services/remote_config.h"
 #include "engine/storage/calendar.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "menus/leaderboard/leaderboard_menu.h"
 #include "menus/main_menu.h"
@@ -54,8 +60,56 @@ void NMenuManager::OnFirstFrame() {
 }
 
 void NMenuManager::OnFrame() {
+    TellOfSaveTrouble();
     if (!Input::KeyDown(Key::Escape) && !Input::KeyDown(Key::P)) return;
     if (IMenu* top = TopMenu()) top->OnBackButtonPressed();
+}
+
+namespace {
+
+// The reason in the player's words.
+std::string SaveTroubleReason(std::error_code cause) {
+    if (cause == std::errc::no_space_on_device || cause.value() == EDQUOT) return "the disk is full";
+    if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted) return "no permission";
+    if (cause == std::errc::read_only_file_system) return "a read-only disk";
+    if (cause == std::errc::is_a_directory) return "a folder in its place";
+    if (cause == std::errc::io_error) return "a disk error";
+    std::string message = cause.message();
+    if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
+}
+
+}  // namespace
+
+void NMenuManager::TellOfSaveTrouble() {
+    // Not while a run is played, nor over a screen with a clock running.
+    const IMenu* top = TopMenu();
+    const bool calm = top && top != m_MenuPlay.Get() && top != m_MenuResurrection.Get() && top != m_PreInter.Get() &&
+                      GameData::GameState != GameState::Playing;
+    if (!calm) return;
+    const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
+    if (!trouble) return;
+
+    const std::string reason = SaveTroubleReason(trouble->cause);
+    switch (trouble->kind) {
+        case Preferences::Trouble::Kind::kUnwritable:
+            return MessageBox::Show(
+                "Progress Not Saved",
+                fmt::format("Your progress could not be saved ({}). The game will try again.", reason),
+                MsgBoxType::Okay);
+        case Preferences::Trouble::Kind::kUnreadable:
+            return MessageBox::Show("Save Not Loaded",
+                                    fmt::format("Your save could not be read ({}). It is left as it was, and nothing "
+                                                "will be saved this time.",
+                                                reason),
+                                    MsgBoxType::Okay);
+        case Preferences::Trouble::Kind::kNotSetAside:
+            return MessageBox::Show("Save Not Loaded",
+                                    fmt::format("Your save is damaged and could not be set aside ({}). It is left as "
+                                                "it was, and nothing will be saved this time.",
+                                                reason),
+                                    MsgBoxType::Okay);
+    }
 }
 
 IMenu* NMenuManager::TopMenu() const {

@@ -126,6 +126,8 @@ protected:
 
 private:
     IMenu* TopMenu() const;
+    // Tells the player once when the save could not be read or written, at a screen where no run is at stake.
+    void TellOfSaveTrouble();
 };
 
 }  // namespace tandril

@@ -82,12 +82,24 @@ fs::path ConfigFolder() {
 }
 
 std::optional<std::string> Read(const fs::path& path) {
+    std::error_code unused;
+    return Read(path, unused);
+}
+
+std::optional<std::string> Read(const fs::path& path, std::error_code& error) {
+    error.clear();
     const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen()) return std::nullopt;
+    if (!file.IsOpen()) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
     std::string bytes;
     char block[16384];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) {
+            error.assign(errno, std::generic_category());
+            return std::nullopt;
+        }
         if (count > 0) bytes.append(block, static_cast<std::size_t>(count));
     }
     return bytes;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole-file reading and writing, and the folder in which the game keeps what it saves. Contents are plain bytes held
 // in a std::string.
@@ -20,6 +21,9 @@ std::filesystem::path ConfigFolder();
 
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
+// The same, with the reason when there is nothing: `no_such_file_or_directory` for a missing file, or why it could
+// not be read (no permission, an I/O error, a folder in its place). Clear when the file was read.
+std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& error);
 
 // The writers make missing folders and throw std::system_error on failure. Writes beside the file, syncs and renames:
 // whatever happens, the file holds either all the old or all the new bytes.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "engine/scene/event.h"
@@ -31,6 +33,10 @@ struct Store {
     // What the file is known to hold, so that a flush without changes costs no write.
     std::optional<Values> written;
     bool flushing = false;
+    // The file could not be read, or set aside when damaged: it is left as it is for the rest of the launch.
+    bool heldBack = false;
+    std::optional<Trouble> trouble;
+    bool troubleTaken = false;
 };
 
 Store& TheStore() {
@@ -91,8 +97,17 @@ std::string ToJson(const Values& values) {
     return json + "\n}\n";
 }
 
-std::optional<Values> ReadFile(const fs::path& path) {
-    const std::optional<JsonNode> root = JsonNode::TryParse(Files::Read(path).value_or(""));
+// What reading one of the files found: its values; or nothing, with the reason when it could not be read (missing, no
+// permission, an I/O error) and without one when it was read and its content is damaged.
+struct Reading {
+    std::optional<Values> values;
+    std::error_code error;
+
+    bool Missing() const { return error == std::errc::no_such_file_or_directory; }
+};
+
+std::optional<Values> ParseFile(const std::string& bytes) {
+    const std::optional<JsonNode> root = JsonNode::TryParse(bytes);
     if (!root || !root->IsObject()) return std::nullopt;
     Values values;
     for (const JsonNode& member : *root) {
@@ -108,6 +123,23 @@ std::optional<Values> ReadFile(const fs::path& path) {
         }
     }
     return values;
+}
+
+Reading ReadFile(const fs::path& path) {
+    Reading reading;
+    if (const std::optional<std::string> bytes = Files::Read(path, reading.error)) reading.values = ParseFile(*bytes);
+    return reading;
+}
+
+void NoteTrouble(Trouble::Kind kind, std::error_code cause) {
+    Store& store = TheStore();
+    if (!store.trouble && !store.troubleTaken) store.trouble = Trouble{kind, cause};
+}
+
+// Keeps the file and its copy as they are for the rest of the launch.
+void HoldBack(Trouble::Kind kind, std::error_code cause) {
+    TheStore().heldBack = true;
+    NoteTrouble(kind, cause);
 }
 
 }  // namespace
@@ -158,6 +190,7 @@ bool Flush() {
     BeforeFlush().Raise();
     store.flushing = false;
 
+    if (store.heldBack) return false;
     if (store.folder.empty() || store.values == store.written) return true;
     try {
         const std::string json = ToJson(store.values);
@@ -167,6 +200,7 @@ bool Flush() {
         return true;
     } catch (const std::system_error& error) {
         Log::Error("Preferences: {}", error.what());
+        NoteTrouble(Trouble::Kind::kUnwritable, error.code());
         return false;
     }
 }
@@ -180,24 +214,54 @@ void Open(const fs::path& folder) {
     Close();
     Store& store = TheStore();
     store.folder = folder;
-    if (std::optional<Values> values = ReadFile(folder / kFile)) {
-        store.written = store.values = std::move(*values);
+    const fs::path file = folder / kFile;
+    const Reading reading = ReadFile(file);
+    if (reading.values) {
+        store.written = store.values = *reading.values;
         return;
     }
     // Without the file there is nothing to mend: deleting it is how a player starts afresh.
-    std::error_code error;
-    if (!fs::exists(folder / kFile, error)) return;
+    if (reading.Missing()) return;
+
+    const Reading lastGood = ReadFile(folder / kLastGoodFile);
+    store.values = lastGood.values.value_or(Values());
+    if (reading.error) {
+        Log::Error(
+            "Preferences: {} could not be read ({}); it is left as it was and nothing is saved until the next "
+            "launch",
+            file.string(), reading.error.message());
+        return HoldBack(Trouble::Kind::kUnreadable, reading.error);
+    }
 
     // Copied, not moved: the file stays until a flush replaces it, so a kill before then cannot pass for a fresh start.
-    fs::copy_file(folder / kFile, folder / kDamagedFile, fs::copy_options::overwrite_existing, error);
-    const std::optional<Values> lastGood = ReadFile(folder / kLastGoodFile);
-    Log::Warning("Preferences: {} is damaged and was set aside; {}", (folder / kFile).string(),
-                 lastGood ? "using the last good copy" : "there is no good copy");
-    store.values = lastGood.value_or(Values());
+    std::error_code error;
+    fs::copy_file(file, folder / kDamagedFile, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        Log::Error(
+            "Preferences: {} is damaged and could not be set aside ({}); it is left as it was and nothing is "
+            "saved until the next launch",
+            file.string(), error.message());
+        return HoldBack(Trouble::Kind::kNotSetAside, error);
+    }
+    if (lastGood.error && !lastGood.Missing()) {
+        Log::Error(
+            "Preferences: {} is damaged and was set aside; its last good copy could not be read ({}), so both "
+            "are left as they were and nothing is saved until the next launch",
+            file.string(), lastGood.error.message());
+        return HoldBack(Trouble::Kind::kUnreadable, lastGood.error);
+    }
+    Log::Warning("Preferences: {} is damaged and was set aside; {}", file.string(),
+                 lastGood.values ? "using the last good copy" : "there is no good copy");
 }
 
 void Close() {
     TheStore() = {};
+}
+
+std::optional<Trouble> TakeTrouble() {
+    Store& store = TheStore();
+    if (store.trouble) store.troubleTaken = true;
+    return std::exchange(store.trouble, std::nullopt);
 }
 
 }  // namespace tandril::Preferences

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tandril {
 
@@ -26,16 +28,33 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the store to its file. A failure is logged, leaves the previous file whole and returns false.
+// Writes the store to its file. A failure is logged, leaves the previous file whole and returns false; the next flush
+// tries again. While the file is held back (see `Open`) nothing is written and the answer is false.
 bool Flush();
 
 // Raised at the start of every flush, so that whoever keeps counters in memory can store them with the rest.
 Event<>& BeforeFlush();
 
-// Replaces the store by the one kept in `folder`. A damaged file is set aside and the last good copy used.
+// Replaces the store by the one kept in `folder`. A damaged file is set aside and the last good copy used. A file that
+// cannot be read at all (no permission, an I/O error, a folder in its place) is not damaged: it and its copy are held
+// back, left exactly as they are and never written until the next `Open`, and so is a damaged file that could not be
+// set aside. The values then come from the last good copy when it can be read.
 void Open(const std::filesystem::path& folder);
 // Forgets the file and every value, without flushing.
 void Close();
+
+// What went wrong between the store and its file, for the player to be told.
+struct Trouble {
+    enum class Kind {
+        kUnreadable,   // the file or its last good copy could not be read, and both are held back
+        kNotSetAside,  // the file is damaged and could not be set aside, so it is held back
+        kUnwritable,   // a flush failed
+    };
+    Kind kind;
+    std::error_code cause;
+};
+// The first trouble since `Open`, handed out once: after that, nothing until the next `Open`.
+std::optional<Trouble> TakeTrouble();
 
 }  // namespace Preferences
 }  // namespace tandril
