@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <functional>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 #include "engine/services/services.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace tandril {
@@ -94,6 +97,123 @@ TEST_F(PreferencesTest, AFullDiskHarmsNothingAndTheNextFlushCatchesUp) {
     EXPECT_TRUE(Preferences::Flush());
     Reopen();
     EXPECT_TRUE(Preferences::HasKey("large"));
+}
+
+// A file's bytes, or what stands in its place.
+std::string Snapshot(const std::filesystem::path& path) {
+    if (is_symlink(path)) return "link";
+    if (is_directory(path)) return "folder";
+    return Files::Read(path).value_or("missing");
+}
+
+TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
+    namespace fs = std::filesystem;
+    using Kind = Preferences::Trouble::Kind;
+    const fs::path lastGood = folder.Path() / "preferences.json.bak";
+    const fs::path damaged = folder.Path() / "preferences.json.damaged";
+    const auto folderAt = [](const fs::path& path) {
+        fs::remove(path);
+        fs::create_directories(path / "inside");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        Kind kind;
+        std::errc cause;  // none: whatever the copy answers
+        int coins;        // from the last good copy, when it can be read
+        bool setAside;
+    };
+    const Case cases[] = {
+        // Opens, but reading fails.
+        {"a folder in the file's place", [&] { folderAt(file); }, Kind::kUnreadable, std::errc::is_a_directory, 500,
+         false},
+        // Cannot even be opened, as without permission.
+        {"a file that cannot be opened",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink(file, file);
+         },
+         Kind::kUnreadable, std::errc::too_many_symbolic_link_levels, 500, false},
+        {"a damaged file whose last good copy cannot be read",
+         [&] {
+             Files::WriteAtomically(file, "{\"Coins\": 1");
+             folderAt(lastGood);
+         },
+         Kind::kUnreadable, std::errc::is_a_directory, 0, true},
+        {"a damaged file that cannot be set aside",
+         [&] {
+             Files::WriteAtomically(file, "{\"Coins\": 1");
+             folderAt(damaged);
+         },
+         Kind::kNotSetAside, std::errc{}, 500, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const fs::path& path : {file, lastGood, damaged}) fs::remove_all(path);
+        Reopen();
+        Preferences::SetInt("Coins", 500);
+        ASSERT_TRUE(Preferences::Flush());
+        test.spoil();
+        const std::string before[] = {Snapshot(file), Snapshot(lastGood)};
+
+        LogCapture log;
+        Reopen();
+        const std::vector<std::string> logged = log.Take();
+        EXPECT_EQ(Preferences::GetInt("Coins"), test.coins);
+        Preferences::SetInt("Coins", 7);
+        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_EQ(Snapshot(file), before[0]);
+        EXPECT_EQ(Snapshot(lastGood), before[1]);
+        EXPECT_EQ(Snapshot(damaged) == before[0], test.setAside);
+        EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(test.setAside ? "was set aside" : "left as")));
+        EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("there is no good copy"))));
+
+        const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
+        EXPECT_FALSE(Preferences::TakeTrouble());
+        if (!trouble) {
+            ADD_FAILURE() << "nothing to tell the player";
+            continue;
+        }
+        EXPECT_EQ(trouble->kind, test.kind);
+        EXPECT_TRUE(trouble->cause);
+        if (test.cause != std::errc{}) {
+            EXPECT_EQ(trouble->cause, test.cause);
+        }
+    }
+}
+
+TEST_F(PreferencesTest, AFullDiskIsToldOnceAndTheNextFlushCatchesUp) {
+    // Every write to /dev/full fails for want of space. The store writes beside its file first, so a link there
+    // stands for a disk that is full for one write; the failed write takes the link away with its leftovers.
+    const std::filesystem::path beside = folder.Path() / "preferences.json.tmp";
+    const auto fillDisk = [&] { std::filesystem::create_symlink("/dev/full", beside); };
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Preferences::SetInt("Coins", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    const auto before = Files::Read(file);
+    EXPECT_FALSE(Preferences::TakeTrouble());
+
+    for (const int coins : {2, 3}) {
+        Preferences::SetInt("Coins", coins);
+        fillDisk();
+        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_EQ(Files::Read(file), before);
+    }
+    const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->kind, Preferences::Trouble::Kind::kUnwritable);
+    EXPECT_EQ(trouble->cause, std::errc::no_space_on_device);
+    EXPECT_FALSE(Preferences::TakeTrouble()) << "the second failure was told too";
+
+    EXPECT_TRUE(Preferences::Flush());
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 3);
+    // A new launch tells again.
+    Preferences::SetInt("Coins", 4);
+    fillDisk();
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_TRUE(Preferences::TakeTrouble());
 }
 
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesOneWholeSave) {
