@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "engine/host/application.h"
+#include "engine/storage/files.h"
 #include "engine/ui/button.h"
 #include "menus/main_menu.h"
 #include "menus/menu_fixture.h"
 #include "menus/message_box.h"
 #include "menus/top_bar.h"
+#include "platform/adverts/video_reward_helper.h"
 #include "platform/plugin_interface.h"
 #include "support/log_capture.h"
 
@@ -13,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using MenuManagerTest = MenuTest;
 using MessageBoxTest = MenuTest;
+using SaveTroubleTest = MenuTest;
 
 TEST_F(MenuManagerTest, TheStackShowsOnlyItsTop) {
     Start();
@@ -139,6 +144,53 @@ TEST_F(MessageBoxTest, AnIncompleteDialogAnswersAtOnce) {
     }
     EXPECT_THAT(answers, ElementsAre(MsgBoxResponse::Yes, MsgBoxResponse::Okay));
     EXPECT_THAT(log.Take(), testing::Contains("W: MsgBox: Panel is null"));
+}
+
+TEST_F(SaveTroubleTest, AFailedWriteIsToldAfterTheRunAndTheNextSaveCatchesUp) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    allowedErrors = 1;
+    const std::filesystem::path save = options.dataFolder / "preferences.json";
+    Start();
+    // The save is written beside first; a link there to /dev/full is a disk that is full for the next write, which
+    // is the one the start of a run makes.
+    std::filesystem::create_symlink("/dev/full", std::filesystem::path(save) += ".tmp");
+    Play();
+    ASSERT_EQ(Log::ErrorCount(), 1);
+
+    // Neither the run nor the revive offer is interrupted.
+    Run("wait 3\nexpect screens lacks MessageBox");
+    GameData::CoinsCollectedOnRun = 1234;
+    VideoRewardHelper::Instance()->RestartInterstitialPacing();
+    Crash();
+    Run("expect screens lacks MessageBox\nwait 0.4\npress TapToSkip\nuntil MenuEndOfLevel 1\nwait 0.2");
+    Run(R"(expect labels.title == PROGRESS NOT SAVED
+           expect labels.description has the disk is full
+           press okayBtn
+           expect screens lacks MessageBox)");
+    EXPECT_THAT(Files::Read(save).value_or(""), testing::HasSubstr("\"TotalCoins\": 1234"));
+}
+
+TEST_F(SaveTroubleTest, ASaveThatCannotBeReadIsToldAndKeptAsItWas) {
+    allowedErrors = 1;
+    const std::filesystem::path save = options.dataFolder / "preferences.json";
+    PlayerData::SetCoins(4321);
+    Quit();
+    const std::optional<std::string> lastGood = Files::Read(std::filesystem::path(save) += ".bak");
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+
+    Launch();
+    Run(R"(until MenuMain2 20
+           wait 1
+           expect labels.title == SAVE NOT LOADED
+           expect labels.description has a folder in its place
+           press okayBtn
+           expect labels.coinsCount == 4,321)");
+    StartRun();
+    CrashAndDecline();
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_directory(save));
+    EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".bak"), lastGood);
 }
 
 }  // namespace
