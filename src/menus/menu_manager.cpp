@@ -90,26 +90,19 @@ void NMenuManager::TellOfSaveTrouble() {
     const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
     if (!trouble) return;
 
+    using Kind = Preferences::Trouble::Kind;
     const std::string reason = SaveTroubleReason(trouble->cause);
-    switch (trouble->kind) {
-        case Preferences::Trouble::Kind::kUnwritable:
-            return MessageBox::Show(
-                "Progress Not Saved",
-                fmt::format("Your progress could not be saved ({}). The game will try again.", reason),
-                MsgBoxType::Okay);
-        case Preferences::Trouble::Kind::kUnreadable:
-            return MessageBox::Show("Save Not Loaded",
-                                    fmt::format("Your save could not be read ({}). It is left as it was, and nothing "
-                                                "will be saved this time.",
-                                                reason),
-                                    MsgBoxType::Okay);
-        case Preferences::Trouble::Kind::kNotSetAside:
-            return MessageBox::Show("Save Not Loaded",
-                                    fmt::format("Your save is damaged and could not be set aside ({}). It is left as "
-                                                "it was, and nothing will be saved this time.",
-                                                reason),
-                                    MsgBoxType::Okay);
+    if (trouble->kind == Kind::kUnwritable) {
+        return MessageBox::Show("Progress Not Saved",
+                                fmt::format("Your progress could not be saved ({}). The game will try again.", reason),
+                                MsgBoxType::Okay);
     }
+    const char* what =
+        trouble->kind == Kind::kUnreadable ? "could not be read" : "is damaged and could not be set aside";
+    MessageBox::Show(
+        "Save Not Loaded",
+        fmt::format("Your save {} ({}). It is left as it was, and nothing will be saved this time.", what, reason),
+        MsgBoxType::Okay);
 }
 
 IMenu* NMenuManager::TopMenu() const {
