@@ -33,6 +33,19 @@ TEST_F(EconomyTest, KillsEarnChestsAndBonusChestsDoNotDisturbTheRunsCount) {
     EXPECT_EQ(Economy().GetTotalChestQty(), 4);
 }
 
+// Chests are counted in the full number of kills from the launch on, and the key waits for a chest to be held.
+TEST_F(EconomyTest, AfterALaunchTheKeyStartsOnlyWithTheNextChest) {
+    Save({{"EnemyKills", 29}, {"ChestsReceived", 1}, {"ChestsOpened", 1}});
+    Start();
+    Run("wait 10");
+    EXPECT_FALSE(Economy().IsChestAvailable());
+    Economy().AddEnemyKill();
+    Run("press ChestsButton\nwait 0.5");
+    EXPECT_EQ(Label("timer"), "4:59");
+    Run("wait 9.6");
+    EXPECT_EQ(Label("timer"), "Ready to open!") << "the second key comes after ten seconds";
+}
+
 TEST_F(EconomyTest, EveryFlushStoresTheCountersKeptInMemory) {
     SaveGems(1, 1, 1, 1);
     Start();

@@ -68,6 +68,8 @@ void StartInBiome(std::string_view environmentName) {
 
 void ResourceManager::OnCreated() {
     if (!Manager) Manager = this;
+    // Before anything counts chests: the tutorial's one kill earns a chest, and every later chest the full count.
+    if (PlayerData::CompletedTutorial()) GameData::KillsPerChest = RemoteConfig::GetInt("Chest_Earn_Amount");
 
     totalKills = Preferences::GetInt(kKillsKey);
     chestsReceived = Preferences::GetInt(kChestsReceivedKey);
