@@ -153,6 +153,16 @@ TEST_F(GemMachineTest, AnAdvertGivesTheMissingGemAndTheClaimPaysTheLevel) {
     ExpectKeptBalance(kCoins + 300, kEmblems);
 }
 
+TEST_F(GemMachineTest, AChestPrizeStartsTheKeyLikeAnyOtherChest) {
+    Save({{"CurrentLevel", 2}, {"ChestsReceived", 1}, {"ChestsOpened", 1}});
+    SaveGems(2, 2, 2, 2);
+    Start();
+    Run("press GemMachine\nwait 0.5\npress upgradeBtn\nwait 6.5\npress claimBtn\npress closeBtn\nuntil MenuMain2 1");
+    Run("press ChestsButton\nwait 10");
+    EXPECT_EQ(Label("chestQty"), "1");
+    EXPECT_EQ(Label("timer"), "Ready to open!");
+}
+
 TEST_F(GemMachineTest, ASkipCostsEmblemsAndLeavesTheGems) {
     Save({{"CurrentLevel", 4}});
     SaveGems(1, 1, 0, 0);

@@ -288,7 +288,7 @@ void MenuGemMachine::GiveReward(const LevelUpReward& reward) {
             Wallet::AddCoins(reward.rewardValue);
             Wallet::RefreshTopBar();
             break;
-        case LevelUpReward::RewardType::Chest: ++Economy().extraChests; break;
+        case LevelUpReward::RewardType::Chest: Economy().GainBonusChest(); break;
         case LevelUpReward::RewardType::LazerVision:
             Economy().UpgradeUnlockLevel();
             PlayerData::SetLasers(PlayerData::Lasers() + 1);
