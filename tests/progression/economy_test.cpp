@@ -182,6 +182,20 @@ TEST_F(GemMachineTest, ASkipCostsEmblemsAndLeavesTheGems) {
     ExpectKeptBalance(kCoins, 7);
 }
 
+TEST_F(GemMachineTest, APaidSkipThatOutlivesTheGameStillOwesItsLevel) {
+    Save({{"CurrentLevel", 4}});
+    Start();
+    Run("press GemMachine\nwait 0.5\npress skipBtn\nwait 0.5\npress yesBtn\nwait 6.5");
+    EXPECT_TRUE(
+        RestartAndRun("until MenuMain2 20\nwait 5\nexpect Gems == 10\npress GemMachine\nwait 0.5\n"
+                      "expect labels.prizeDescription == AZTEC\npress claimBtn\nexpect labels.level == 5"));
+
+    Preferences::Open(options.dataFolder);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 5);
+    EXPECT_EQ(Preferences::GetInt("UnlockLevel"), 1) << "the prize is paid";
+    EXPECT_EQ(PlayerData::Gems(), 10);
+}
+
 TEST_F(GemMachineTest, LeavingWhileItChargesDoesNotOfferTheLevelTwice) {
     SaveGems(1, 1, 1, 1);
     Start();
