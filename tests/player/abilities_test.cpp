@@ -158,6 +158,22 @@ TEST_P(PowerUpTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds)
     EXPECT_EQ(flash.ShownColor().a, 1) << "the last blink left it faded out";
 }
 
+TEST_F(AbilityTest, APressOnARailStartsNothingAndLeavesTheButtons) {
+    PlayerData::SetLasers(1);
+    PlayerData::SetInvis(1);
+    NMenuManager::Manager->m_MenuPlay->ShowAbilityButtons();
+    Lay({{GRINDSTART}, {GRINDSTRAIGHT, 0, 4}, {GRINDSTRAIGHT, 0, 12}});
+    RunTo(10);
+    ASSERT_EQ(Hero().currentPlayerState, PlayerState::Grinding);
+    Run("press lazers\npress invisibility");
+    EXPECT_FALSE(Hero().superMode || Hero().invisMode);
+    EXPECT_EQ(PlayerData::Lasers() + PlayerData::Invis(), 2);
+
+    RunTo(30);
+    Run("press invisibility\nexpect controls lacks lazers");
+    EXPECT_TRUE(Hero().invisMode);
+}
+
 TEST_F(AbilityTest, ALaserLeavesAnObjectWithoutAParentAlone) {
     PlayerData::SetLasers(1);
     Hero().LaserPress();
