@@ -77,6 +77,17 @@ TEST_P(PowerUpTest, TheMagnetPullsCoinsFromOtherLanesForTheCharactersTime) {
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 2);
 }
 
+TEST_P(PowerUpTest, TheMagnetPullsCoinsAtOneSpeedWhateverTheFrameRate) {
+    PickUp(PowerUpType::Magnet);
+    AddCoin({kLane, 0.6f, 11});
+    const Coin& coin = *TestCell().m_Coins.back();
+    const Vec3 from = coin.Position;
+    const double start = Time::Now();
+    driver->Wait(0.1f);
+    const float unitsPerSecond = glm::distance(coin.Position, from) / static_cast<float>(Time::Now() - start);
+    EXPECT_NEAR(unitsPerSecond, 20, 0.2f);
+}
+
 TEST_P(PowerUpTest, TheMultiplierDoublesCoinsUntilItRunsOut) {
     PickUp(PowerUpType::CoinMultiplier);
     AddCoin({0, 0.6f, 10});
