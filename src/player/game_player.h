@@ -76,8 +76,9 @@ public:
     void OnJumpLanded(const SceneObject& rayTran);
 
     // abilities.cpp
-    void LaserPress();
-    void InvisPress();
+    // Each starts its mode and spends a charge, only while the hero runs; false when it started nothing.
+    bool LaserPress();
+    bool InvisPress();
     void OnTapReceived(const void* sender, const Touch& t);
     void StartShield();
 

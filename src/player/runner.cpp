@@ -31,6 +31,10 @@ float Runner::SampleSpacing() {
     return 1.0f / static_cast<float>(std::max(samples, 1));
 }
 
+float Runner::SampleTime() {
+    return Time::Delta() * SampleSpacing();
+}
+
 bool Runner::SweepForward(Vec3 origin, LayerMask mask, Vec3 sample, float nearLimit) {
     m_FrontRayCast = Physics::Raycast(origin, kForward, kProbeRange, mask);
     return m_FrontRayCast && (m_FrontRayCast.distance < nearLimit ||

@@ -120,6 +120,9 @@ protected:
     // Opens the obstacle that a collider belongs to, if it is one that can be run through.
     static void Smash(const SceneObject& collider);
 
+    // The share of the frame time that each of its sample points stands for.
+    static float SampleTime();
+
 private:
     static float SampleSpacing();
 };

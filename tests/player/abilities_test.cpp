@@ -77,6 +77,17 @@ TEST_P(PowerUpTest, TheMagnetPullsCoinsFromOtherLanesForTheCharactersTime) {
     EXPECT_EQ(GameData::CoinsCollectedOnRun, 2);
 }
 
+TEST_P(PowerUpTest, TheMagnetPullsCoinsAtOneSpeedWhateverTheFrameRate) {
+    PickUp(PowerUpType::Magnet);
+    AddCoin({kLane, 0.6f, 11});
+    const Coin& coin = *TestCell().m_Coins.back();
+    const Vec3 from = coin.Position;
+    const double start = Time::Now();
+    driver->Wait(0.1f);
+    const float unitsPerSecond = glm::distance(coin.Position, from) / static_cast<float>(Time::Now() - start);
+    EXPECT_NEAR(unitsPerSecond, 20, 0.2f);
+}
+
 TEST_P(PowerUpTest, TheMultiplierDoublesCoinsUntilItRunsOut) {
     PickUp(PowerUpType::CoinMultiplier);
     AddCoin({0, 0.6f, 10});
@@ -156,6 +167,22 @@ TEST_P(PowerUpTest, LasersCostAChargeBlastWhatIsAheadAndProtectForTwentySeconds)
 
     Hero().LaserPress();
     EXPECT_EQ(flash.ShownColor().a, 1) << "the last blink left it faded out";
+}
+
+TEST_F(AbilityTest, APressOnARailStartsNothingAndLeavesTheButtons) {
+    PlayerData::SetLasers(1);
+    PlayerData::SetInvis(1);
+    NMenuManager::Manager->m_MenuPlay->ShowAbilityButtons();
+    Lay({{GRINDSTART}, {GRINDSTRAIGHT, 0, 4}, {GRINDSTRAIGHT, 0, 12}});
+    RunTo(10);
+    ASSERT_EQ(Hero().currentPlayerState, PlayerState::Grinding);
+    Run("press lazers\npress invisibility");
+    EXPECT_FALSE(Hero().superMode || Hero().invisMode);
+    EXPECT_EQ(PlayerData::Lasers() + PlayerData::Invis(), 2);
+
+    RunTo(30);
+    Run("press invisibility\nexpect controls lacks lazers");
+    EXPECT_TRUE(Hero().invisMode);
 }
 
 TEST_F(AbilityTest, ALaserLeavesAnObjectWithoutAParentAlone) {

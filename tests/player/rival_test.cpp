@@ -2,6 +2,7 @@
 #include "menus/menu_manager.h"
 #include "player/rival/ai_chase.h"
 #include "player/rival/ai_controller.h"
+#include "player/rival/ai_movement.h"
 #include "player/run_fixture.h"
 #include "track/world/run_controller.h"
 
@@ -88,6 +89,19 @@ TEST_P(RivalTest, GoesRoundWallsAndJumpsHurdles) {
     Lay({{AVOID2, -1, 15}, {JUMP1, 0, 15}, {AVOID2, 1, 15}});
     EXPECT_GT(rivalAt(15).y, 0.7f);
     EXPECT_EQ(RivalAt().x, 0);
+}
+
+TEST_P(RivalTest, FallsAtOneSpeedWhateverTheFrameRate) {
+    WaitForRival();
+    driver->Wait(0.5f);
+    Rival().OnSwipeReceived(nullptr, Swipe::SwipeDirection::Up);
+    const AIMovement& movement = *Rival().AIMovement;
+    ASSERT_TRUE(driver->WaitUntil([&] { return !movement.IsRising(); }, 1));
+    const float top = movement.m_PlayerJumpHeight;
+    const double start = Time::Now();
+    driver->Wait(0.2f);
+    const float speed = (top - movement.m_PlayerJumpHeight) / static_cast<float>(Time::Now() - start);
+    EXPECT_NEAR(speed, 4.92f, 0.01f) << "as it has always fallen at 60 frames a second";
 }
 
 INSTANTIATE_TEST_SUITE_P(, RivalTest, EveryPace(), PaceName);

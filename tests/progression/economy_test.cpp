@@ -33,6 +33,19 @@ TEST_F(EconomyTest, KillsEarnChestsAndBonusChestsDoNotDisturbTheRunsCount) {
     EXPECT_EQ(Economy().GetTotalChestQty(), 4);
 }
 
+// Chests are counted in the full number of kills from the launch on, and the key waits for a chest to be held.
+TEST_F(EconomyTest, AfterALaunchTheKeyStartsOnlyWithTheNextChest) {
+    Save({{"EnemyKills", 29}, {"ChestsReceived", 1}, {"ChestsOpened", 1}});
+    Start();
+    Run("wait 10");
+    EXPECT_FALSE(Economy().IsChestAvailable());
+    Economy().AddEnemyKill();
+    Run("press ChestsButton\nwait 0.5");
+    EXPECT_EQ(Label("timer"), "4:59");
+    Run("wait 9.6");
+    EXPECT_EQ(Label("timer"), "Ready to open!") << "the second key comes after ten seconds";
+}
+
 TEST_F(EconomyTest, EveryFlushStoresTheCountersKeptInMemory) {
     SaveGems(1, 1, 1, 1);
     Start();
@@ -140,6 +153,16 @@ TEST_F(GemMachineTest, AnAdvertGivesTheMissingGemAndTheClaimPaysTheLevel) {
     ExpectKeptBalance(kCoins + 300, kEmblems);
 }
 
+TEST_F(GemMachineTest, AChestPrizeStartsTheKeyLikeAnyOtherChest) {
+    Save({{"CurrentLevel", 2}, {"ChestsReceived", 1}, {"ChestsOpened", 1}});
+    SaveGems(2, 2, 2, 2);
+    Start();
+    Run("press GemMachine\nwait 0.5\npress upgradeBtn\nwait 6.5\npress claimBtn\npress closeBtn\nuntil MenuMain2 1");
+    Run("press ChestsButton\nwait 10");
+    EXPECT_EQ(Label("chestQty"), "1");
+    EXPECT_EQ(Label("timer"), "Ready to open!");
+}
+
 TEST_F(GemMachineTest, ASkipCostsEmblemsAndLeavesTheGems) {
     Save({{"CurrentLevel", 4}});
     SaveGems(1, 1, 0, 0);
@@ -157,6 +180,20 @@ TEST_F(GemMachineTest, ASkipCostsEmblemsAndLeavesTheGems) {
     Run(skip);
     EXPECT_EQ(Label("description"), "You need 3 more emblem(s) for this!");
     ExpectKeptBalance(kCoins, 7);
+}
+
+TEST_F(GemMachineTest, APaidSkipThatOutlivesTheGameStillOwesItsLevel) {
+    Save({{"CurrentLevel", 4}});
+    Start();
+    Run("press GemMachine\nwait 0.5\npress skipBtn\nwait 0.5\npress yesBtn\nwait 6.5");
+    EXPECT_TRUE(
+        RestartAndRun("until MenuMain2 20\nwait 5\nexpect Gems == 10\npress GemMachine\nwait 0.5\n"
+                      "expect labels.prizeDescription == AZTEC\npress claimBtn\nexpect labels.level == 5"));
+
+    Preferences::Open(options.dataFolder);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 5);
+    EXPECT_EQ(Preferences::GetInt("UnlockLevel"), 1) << "the prize is paid";
+    EXPECT_EQ(PlayerData::Gems(), 10);
 }
 
 TEST_F(GemMachineTest, LeavingWhileItChargesDoesNotOfferTheLevelTwice) {

@@ -284,15 +284,16 @@ void MenuPlay::HideAbilityButtons() {
     invisibility->Object().SetActive(false);
 }
 
+// A press that starts nothing, on a rail for example, leaves the buttons for a later one.
 void MenuPlay::OnLaserClick() {
+    if (!m_PlayerObject->LaserPress()) return;
     HideAbilityButtons();
-    m_PlayerObject->LaserPress();
     taptip->SetActive(false);
 }
 
 void MenuPlay::OnInvisClick() {
+    if (!m_PlayerObject->InvisPress()) return;
     HideAbilityButtons();
-    m_PlayerObject->InvisPress();
     taptip->SetActive(false);
 }
 

@@ -46,8 +46,8 @@ void RemoveAllCoins(GameCoinManager& pool) {
 
 }  // namespace
 
-void GamePlayer::LaserPress() {
-    if (currentPlayerState != PlayerState::Running || superMode || PlayerData::Lasers() <= 0) return;
+bool GamePlayer::LaserPress() {
+    if (currentPlayerState != PlayerState::Running || superMode || PlayerData::Lasers() <= 0) return false;
     if (GameData::tutorialSection == TutorialSection::kFirstLaser) {
         Analytics::LogEvent("Menu_Tutorial", "step", "First_Laser_Used");
         GameData::tutorialSection = TutorialSection::kDone;
@@ -56,10 +56,11 @@ void GamePlayer::LaserPress() {
     PlayerData::SetLasers(PlayerData::Lasers() - 1);
     Hud().superWoosh->color = kLaserFlash;
     StartRoutine(SuperMode());
+    return true;
 }
 
-void GamePlayer::InvisPress() {
-    if (currentPlayerState != PlayerState::Running || invisMode || PlayerData::Invis() <= 0) return;
+bool GamePlayer::InvisPress() {
+    if (currentPlayerState != PlayerState::Running || invisMode || PlayerData::Invis() <= 0) return false;
     invisMode = true;
     PlayerData::SetInvis(PlayerData::Invis() - 1);
     Hud().superWoosh->color = kInvisibilityFlash;
@@ -68,6 +69,7 @@ void GamePlayer::InvisPress() {
     GameData::IsBoosting = true;
     GameData::BoostingTimeRemaining = GameConstants::SuperModeDuration;
     StartRoutine(SuperMode());
+    return true;
 }
 
 // Times the lasers mode or invisibility. When both are on, whichever runs out first ends both.

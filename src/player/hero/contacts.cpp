@@ -1,7 +1,6 @@
 #include <array>
 
 #include "engine/render/particle_system.h"
-#include "engine/scene/time.h"
 #include "menus/menu_manager.h"
 #include "menus/run/hud.h"
 #include "platform/android/vibrator.h"
@@ -38,11 +37,12 @@ constexpr Vec3 kTunnelWallOffset{0, 0.5f, 30};
 constexpr float kCoinScore = 10;
 constexpr float kMagnetPullSpeed = 20;
 
-void PullCoin(Coin& coin, Vec3 toward) {
+// Moves the coin for the time that one sample point stands for, so that it flies in as fast at any frame rate.
+void PullCoin(Coin& coin, Vec3 toward, float sampleTime) {
     const float reach = GameData::MagnetTimeRemaining > 0 ? GameConstants::MagnetDistance : 0;
     const Vec3 gap = toward - coin.Position;
     if (std::abs(gap.z) > reach || std::abs(gap.x) > reach || std::abs(gap.y) > reach) return;
-    coin.Position += Normalized(gap) * (kMagnetPullSpeed * Time::Delta());
+    coin.Position += Normalized(gap) * (kMagnetPullSpeed * sampleTime);
     coin.Object().SetPosition(coin.Position);
     coin.Magnetised = true;
 }
@@ -246,7 +246,7 @@ void GamePlayer::CheckCoins(Vec3 playerPosition, stCell* cell) {
             CollectCoin(coin);
             collected = true;
         } else {
-            PullCoin(coin, playerPosition);
+            PullCoin(coin, playerPosition, SampleTime());
         }
     }
     if (collected) GameAudioController::PlayCoin(true);

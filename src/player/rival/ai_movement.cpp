@@ -5,6 +5,12 @@
 #include "track/world/game_constants.h"
 
 namespace tandril {
+namespace {
+
+// The rival falls at a set speed: the gravity of a sixtieth of a second, however long the steps are.
+constexpr float kFallTuningStep = 1.0f / 60.0f;
+
+}  // namespace
 
 void AIMovement::UpdateAIMovement(float dTime, AIChase& rival, AIAnimation& playerAnim) {
     Lean(dTime, GameConstants::TiltSpeed, rival, rival.AIPosition);
@@ -23,7 +29,7 @@ void AIMovement::UpdateAIJump(float dTime, AIChase& rival, AIAnimation& playerAn
         } else if (IsRising()) {
             m_PlayerJumpVelocity += GameConstants::PlayerJumpGravity * dTime * GameConstants::JumpSpeedMod;
         } else {
-            m_PlayerJumpVelocity = GameConstants::PlayerJumpGravity * dTime * GameConstants::FallSpeedMod *
+            m_PlayerJumpVelocity = GameConstants::PlayerJumpGravity * kFallTuningStep * GameConstants::FallSpeedMod *
                                    (rival.isSpringing ? GameConstants::SpringDropForce : 1);
         }
         m_PlayerJumpHeight += m_PlayerJumpVelocity * dTime * GameConstants::JumpSpeedMod;

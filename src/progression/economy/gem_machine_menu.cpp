@@ -55,8 +55,14 @@ void MenuGemMachine::OnFirstFrame() {
 
 void MenuGemMachine::Show() {
     IMenu::Show();
+    // The game was closed after a skip had been paid for, and the prize still waits.
+    if (stage_ == Stage::Idle && Economy().IsSkipPaid()) {
+        skipped = true;
+        stage_ = Stage::PrizeWaiting;
+    }
     upgradeCost = Economy().GetLevelUpgradeCost();
     Browse(Economy().currentLevel);
+    if (stage_ == Stage::PrizeWaiting) ShowPopUp();
     GameAudioController::PlayGemMachineHum();
     Analytics::LogEvent("GemMachine_Visited");
 
@@ -228,7 +234,7 @@ void MenuGemMachine::Skip(int price) {
         return;
     }
     skipped = true;
-    Wallet::SpendGems(price);
+    Economy().PayForSkip(price);
     Wallet::RefreshTopBar();
     Analytics::LogEvent("Level_Up_Skipped");
     StartRoutine(Upgrade());
@@ -288,7 +294,7 @@ void MenuGemMachine::GiveReward(const LevelUpReward& reward) {
             Wallet::AddCoins(reward.rewardValue);
             Wallet::RefreshTopBar();
             break;
-        case LevelUpReward::RewardType::Chest: ++Economy().extraChests; break;
+        case LevelUpReward::RewardType::Chest: Economy().GainBonusChest(); break;
         case LevelUpReward::RewardType::LazerVision:
             Economy().UpgradeUnlockLevel();
             PlayerData::SetLasers(PlayerData::Lasers() + 1);

@@ -16,6 +16,7 @@
 #include "menus/tutorial_sections.h"
 #include "progression/characters/character_data.h"
 #include "progression/characters/free_character_popup.h"
+#include "progression/economy/wallet.h"
 #include "progression/record/player_data.h"
 #include "track/world/game_data.h"
 #include "track/world/run_controller.h"
@@ -33,6 +34,8 @@ constexpr std::string_view kTutorialSectionKey = "TutorialSection";
 constexpr std::string_view kKeyTimerKey = "KeyTimer";
 constexpr std::string_view kWheelTimerKey = "WheelTimer";
 constexpr std::string_view kUnlockLevelKey = "UnlockLevel";
+// The level whose skip is paid for and not yet claimed.
+constexpr std::string_view kSkippedLevelKey = "SkippedLevel";
 constexpr std::string_view kCharacterEndKey = "CharacterTimeEnd";
 constexpr std::string_view kCharacterViewsKey = "CharacterAdsViewed";
 // By GemColour. Saved games keep the purple gem under the yellow key.
@@ -68,6 +71,8 @@ void StartInBiome(std::string_view environmentName) {
 
 void ResourceManager::OnCreated() {
     if (!Manager) Manager = this;
+    // Before anything counts chests: the tutorial's one kill earns a chest, and every later chest the full count.
+    if (PlayerData::CompletedTutorial()) GameData::KillsPerChest = RemoteConfig::GetInt("Chest_Earn_Amount");
 
     totalKills = Preferences::GetInt(kKillsKey);
     chestsReceived = Preferences::GetInt(kChestsReceivedKey);
@@ -217,6 +222,15 @@ GemColour ResourceManager::MissingGemColour() const {
     return *std::ranges::find_if(kGemColours, isShort);
 }
 
+void ResourceManager::PayForSkip(int emblems) {
+    Wallet::SpendGems(emblems);
+    Preferences::SetInt(kSkippedLevelKey, currentLevel);
+}
+
+bool ResourceManager::IsSkipPaid() const {
+    return currentLevel < kTopLevel && Preferences::GetInt(kSkippedLevelKey, -1) == currentLevel;
+}
+
 const LevelUpReward& ResourceManager::LevelUp(bool freeUpgrade) {
     if (currentLevel >= kTopLevel)
         throw std::logic_error("ResourceManager.LevelUp: the gem machine is at its top level");
@@ -226,6 +240,7 @@ const LevelUpReward& ResourceManager::LevelUp(bool freeUpgrade) {
             Preferences::SetInt(GemKey(colour), GetGemQty(colour) - GetLevelUpgradeCost());
     }
     GameData::InnerScoreMultiplier = ++currentLevel;
+    Preferences::DeleteKey(kSkippedLevelKey);
     StartInBiome(reward.environmentName);
     return reward;
 }

@@ -50,6 +50,11 @@ public:
     GemColour MissingGemColour() const;
     // True for the levels that are still ahead.
     bool IsLevelUnlocked(int level) const { return currentLevel < level; }
+    // Takes the emblems for skipping the current level and stores the skip along with them, so that a game closed
+    // before the prize is claimed still owes the level. The level's LevelUp settles it.
+    void PayForSkip(int emblems);
+    // A skip of the current level has been paid for, and its prize is not yet claimed.
+    bool IsSkipPaid() const;
     // Returns the reward of the level just completed, which the caller pays. Throws at the top level.
     const LevelUpReward& LevelUp(bool freeUpgrade);
     const LevelUpReward& GetRewardDetails(int level) const;

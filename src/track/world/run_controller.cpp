@@ -79,9 +79,6 @@ void csDrossel::OnCreated() {
     Instance = this;
     Screen::SetNeverSleeps(true);
     std::ranges::for_each(environments, &TandrilRunEnvironment::Reset);
-    if (PlayerData::CompletedTutorial()) {
-        GameData::KillsPerChest = RemoteConfig::GetInt("Chest_Earn_Amount");
-    }
 }
 
 // The run state outlives the scene, and must not carry a run into the next one.
