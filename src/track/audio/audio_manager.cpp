@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kTopPitchStep = 15;
 
+// Stored at once, as the vibration switch is: a switch flipped just before the game is killed must not come back.
+void SaveSwitch(std::string_view name, bool muted) {
+    PlayerData::SetBoolSecure(name, muted);
+    PlayerData::SaveAll();
+}
+
 }  // namespace
 
 void AudioManager::PoolSource::Restart(const AudioClipPtr& clip, bool loop) {
@@ -116,7 +122,7 @@ void AudioManager::MuteMusic(bool muted) {
     if (!music) return;
     music->SetVolume(muted ? 0.0f : 1.0f);
     MusicMuted = muted;
-    PlayerData::SetBoolSecure(MUSIC_MUTED, muted);
+    SaveSwitch(MUSIC_MUTED, muted);
 }
 
 // Unmuting leaves the obstacles alone: the options menu brings their sounds back itself.
@@ -124,7 +130,7 @@ void AudioManager::MuteSFX(bool muted) {
     SetEffectsVolume(muted ? 0.0f : 1.0f);
     SFXMuted = muted;
     if (muted && csDrossel::Instance) csDrossel::Instance->MuteObstacles(true);
-    PlayerData::SetBoolSecure(SOUND_MUTED, muted);
+    SaveSwitch(SOUND_MUTED, muted);
 }
 
 void AudioManager::PauseSoundForVideo() {
