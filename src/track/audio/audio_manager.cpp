@@ -17,10 +17,12 @@ namespace {
 
 constexpr int kTopPitchStep = 15;
 
-// Stored at once, as the vibration switch is: a switch flipped just before the game is killed must not come back.
+// A change is stored at once, as the vibration switch is, so that a game killed just after it keeps it. Writing back
+// the same value, as every launch does, costs no flush.
 void SaveSwitch(std::string_view name, bool muted) {
+    const bool changed = PlayerData::GetBoolSecure(name, !muted) != muted;
     PlayerData::SetBoolSecure(name, muted);
-    PlayerData::SaveAll();
+    if (changed) PlayerData::SaveAll();
 }
 
 }  // namespace
