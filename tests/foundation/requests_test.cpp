@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "foundation/net/form_request.h"
+#include "foundation/net/secret_masking.h"
 #include "foundation/net/web_request.h"
 #include "support/local_server.h"
 #include "support/log_capture.h"
@@ -179,6 +180,22 @@ TEST(WebRequestSizeTest, ChangesUnitAbove1024) {
     EXPECT_EQ(WebRequest::SizeText(1024), "1,024.00B");
     EXPECT_EQ(WebRequest::SizeText(2048), "2.00KB");
     EXPECT_EQ(WebRequest::SizeText(INT64_MAX), "8.00EB");
+}
+
+TEST(SecretMaskingTest, StarsOutEveryValueAndNothingElse) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"/api?token=s3cret&page=2", "/api?token=***&page=2"},
+        {"access_token=a#b [api-key=k] \"token=t\"\ntoken=",
+         "access_token=***#b [api-key=***] \"token=***\"\ntoken=***"},
+        {"token=&token=&api-key= token", "token=***&token=***&api-key=*** token"},
+        {"token=api-key=k&x=token", "token=***&x=token"},  // a key inside a value goes with it
+        {"tokens=1 token =2 = api-key", "tokens=1 token =2 = api-key"},
+        {"", ""},
+    };
+    for (const auto& [text, masked] : cases) {
+        EXPECT_EQ(MaskSecrets(text), masked) << text;
+        EXPECT_EQ(fmt::format("{}", Masked{text}), masked) << text;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "menus/main_menu.h"
 
 #include "engine/services/addresses.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "menus/menu_fixture.h"
 #include "track/audio/audio_manager.h"
@@ -112,6 +113,22 @@ TEST_F(OptionsTest, SwitchesAreReportedWhenTurnedOffAndOutliveTheLaunch) {
                                  press settingsBtn
                                  expect labels.MusicDescription == OFF
                                  expect labels.SoundDescription == ON
+                                 expect labels.VibrationDescription == OFF)"));
+}
+
+TEST_F(OptionsTest, TheSoundSwitchesAreStoredAtOnceAsVibrationIs) {
+    Start();
+    Run("press settingsBtn\nwait 0.4\npress VibrateToggle\npress MusicToggle\npress SoundToggle");
+    // A game killed now would leave the save as it is; quitting would flush it.
+    const auto save = options.dataFolder / "preferences.json";
+    const std::optional<std::string> onDisk = Files::Read(save);
+    ASSERT_TRUE(onDisk);
+    Quit();
+    Files::WriteAtomically(save, *onDisk);
+    EXPECT_TRUE(RestartAndRun(R"(until MenuMain2 20
+                                 press settingsBtn
+                                 expect labels.MusicDescription == OFF
+                                 expect labels.SoundDescription == OFF
                                  expect labels.VibrationDescription == OFF)"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/calendar.h"
 #include "engine/storage/files.h"
+#include "foundation/utility/utility.h"
 #include "menus/menu_manager.h"
 #include "platform/platform_fixture.h"
 #include "platform/promotion/advert_cache.h"
@@ -77,7 +78,7 @@ TEST_F(MoreGamesTest, AGoodCatalogueReplacesADamagedCacheAndItsTilesOpenTheStore
     ReachMainMenu();
     ASSERT_TRUE(RunUntil([] { return Panel().adverts.size() == 2 && Panel().adverts[1]->image; }));
     EXPECT_EQ(server.Count("/picture"), 1);
-    EXPECT_THAT(WrittenFiles(), ElementsAre("a7.png", "moreGames.json"));
+    EXPECT_THAT(WrittenFiles(), ElementsAre("a.7.png", "moreGames.json"));
     EXPECT_EQ(Files::Read(AdvertCache::Folder() / "moreGames.json"), catalogue);
 
     Run("press MoreGames\nwait 1");
@@ -90,11 +91,23 @@ TEST_F(MoreGamesTest, AGoodCatalogueReplacesADamagedCacheAndItsTilesOpenTheStore
 
 TEST_F(MoreGamesTest, ACachedCatalogueIsUsedWithoutTheServer) {
     Files::WriteAtomically(AdvertCache::Folder() / "moreGames.json", TwoGames());
-    Files::WriteAtomically(AdvertCache::Folder() / "a7.png", Texture(21, 21).EncodePng());
+    Files::WriteAtomically(AdvertCache::Folder() / "a.7.png", Texture(21, 21).EncodePng());
     ReachMainMenuWithAdverts();
     ASSERT_EQ(Panel().adverts.size(), 1u);
     EXPECT_EQ(Panel().adverts[0]->image->Width(), 21);
     EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+// Slot "a1" of version 7 and slot "a" of version 17 once shared a file.
+TEST_F(MoreGamesTest, EachGameKeepsAPictureOfItsOwn) {
+    server.Send("/other", {Texture(40, 40).EncodePng()});
+    server.Send(kGamesPath, {Catalogue({Game("a1", "game.a1", picture),
+                                        Game("a", "game.a", server.Url("/other")).Set("updatetime", 17),
+                                        Game("z", "game.z", picture)})});
+    ReachMainMenu();
+    ASSERT_TRUE(RunUntil([] { return Panel().adverts.size() == 2 && Panel().adverts[1]->image; }));
+    EXPECT_EQ(Panel().adverts[0]->image->Width(), 32);
+    EXPECT_EQ(Panel().adverts[1]->image->Width(), 40);
 }
 
 TEST_F(MoreGamesTest, AHostileCatalogueStaysInsideTheCache) {
@@ -109,7 +122,9 @@ TEST_F(MoreGamesTest, AHostileCatalogueStaysInsideTheCache) {
     ReachMainMenu();
     ASSERT_TRUE(RunUntil([] { return Panel().adverts.size() == 5 && Panel().adverts[4]->image; }));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Panel().adverts[i]->image) << i;
-    EXPECT_THAT(WrittenFiles(), ElementsAre("%2E%2E%2F%2E%2E%2Fup7.png", "moreGames.json"));
+    // A slot too long to name a file by is named by its hash.
+    EXPECT_THAT(WrittenFiles(), ElementsAre("%2E%2E%2F%2E%2E%2Fup.7.png",
+                                            BVUtility::Md5Sum(std::string(400, 'x')) + ".md5.7.png", "moreGames.json"));
     EXPECT_EQ(server.Count("/heavy"), 1);
     Panel().adverts[4]->AdvertPressed();
     EXPECT_THAT(opened, ElementsAre("market://details?id=a%26referrer%3Db%20c"));
@@ -202,7 +217,7 @@ TEST_F(HouseAdsTest, ASlotHandsOutItsAdvertsInReverseAndTheCatalogueKeepsForAnHo
     EXPECT_EQ(Manager().GetAdFromSlot("top")->adURL, "a");
     EXPECT_FALSE(Manager().GetAdFromSlot("side"));
     EXPECT_THAT(WrittenFiles(),
-                ElementsAre("advertCache.xml", "menu%2F%2E%2E%2F%2E%2E%2Fb0.png", "menu_c1.png", "menu_top2.png"));
+                ElementsAre("advertCache.xml", "menu%2F%2E%2E%2F%2E%2E%2Fb.0.png", "menu_c.1.png", "menu_top.2.png"));
 
     const DateTime fetched = DateTime::Parse(Preferences::GetString("TimeOfLastAdvertUpdate")).value();
     Calendar::Set(fetched.AddMinutes(59.9));

@@ -112,6 +112,24 @@ TEST_P(DyingAtPaceTest, DecliningTheReviveSettlesTheRun) {
     EXPECT_FALSE(Hero().GetPlayerObject());
 }
 
+// The end of a run has several ways in (the revive menu, its advert, the rewarded break); a second one adds nothing.
+TEST_F(DyingTest, ARunIsSettledOnce) {
+    StartRun();
+    PlayerData::SetCoins(100);
+    GameData::CoinsCollectedOnRun = 30;
+    CrashAt(20);
+    driver->WaitForScreen("MenuEndOfLevel", 6);
+    const int timesDied = PlayerData::TimesDied();
+
+    Hero().SendToDeathMenu();
+    driver->Wait(0.5f);
+    EXPECT_EQ(PlayerData::Coins(), 130);
+    EXPECT_EQ(PlayerData::TotalCoins(), 30);
+    EXPECT_EQ(PlayerData::SavedNumberOfRuns(), 1);
+    EXPECT_EQ(PlayerData::TimesDied(), timesDied) << "the end-of-run menu is not shown again";
+    EXPECT_TRUE(IsScreenShowing("MenuEndOfLevel"));
+}
+
 TEST_F(DyingTest, TheRatingPromptComesBeforeTheEndOfRunMenuAfterEnoughRuns) {
     StartRun();
     PlayerData::SetNumTimesPlayed(3);

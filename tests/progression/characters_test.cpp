@@ -12,6 +12,7 @@
 #include "progression/characters/shop_menu.h"
 #include "progression/record/player_data.h"
 #include "progression/reward_fixture.h"
+#include "track/world/game_data.h"
 
 namespace tandril {
 namespace {
@@ -149,6 +150,19 @@ TEST_F(CharactersTest, TheShopSellsWhateverTheCarouselLastShowed) {
     Run("key escape\nuntil MenuMain2 1");
     EXPECT_FALSE(MessageBox::IsShowingDialog());
     ExpectKeptBalance(500, kEmblems);
+}
+
+TEST_F(CharactersTest, TheMultiplierSoldWithACharacterIsTheOneARunGoesBy) {
+    PlayerData::SetCoins(20000);
+    Start();
+    Run("press ShopButton\nwait 0.5");
+    EXPECT_EQ(Label("MultiplierLevel"), "1");
+    Run("press superPi\nwait 0.5");
+    EXPECT_EQ(Label("MultiplierLevel"), "5") << "the gem machine's 1 and the character's 4";
+
+    Run("key escape\nuntil MenuMain2 1\npress TapToPlay\nuntil MenuPlay 2");
+    EXPECT_EQ(Label("ScoreMultiplierText"), "x5");
+    EXPECT_EQ(GameData::ScoreMultiplier(), 5);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 constexpr std::array<std::string_view, 7> kStatusNames = {"BadParse",  "dns",    "bad_input", "name_in_use",
                                                           "not_found", "failed", "success"};
 
+// The traces are silent and only a failure is printed, so only a failure is masked: an answer can run to megabytes.
 void Trace(std::string_view text, bool error = false) {
-    BVDebug::LogNetworkAction(MaskSecrets(text), error);
+    if (error) BVDebug::LogNetworkAction(MaskSecrets(text), true);
 }
 
 PHPResponseType ParseStatus(const std::string& name) {

@@ -56,12 +56,12 @@ Routine GetFileSize(std::string address) {
         EditorDebug::LogError("Error retrieving size of data @\"{0}\"\n{1}", MaskSecrets(address), probe->Error());
     } else {
         const std::int64_t size = Culture::ParseLong(probe->ResponseHeader("Content-Length")).value_or(0);
-        EditorDebug::Log("data @\"{0}\" size: {1}", MaskSecrets(address), WebRequest::SizeText(size));
+        EditorDebug::Log("data @\"{0}\" size: {1}", Masked{address}, WebRequest::SizeText(size));
     }
 }
 
 void ReadResult(const HttpRequest& request, std::string& text, std::string_view trace) {
-    FileLogger::LogToFile("Downloaded string from {0}\n[TEXT]{1}", trace, MaskSecrets(request.Body()));
+    FileLogger::LogToFile("Downloaded string from {0}\n[TEXT]{1}", trace, Masked{request.Body()});
     text = request.Body();
 }
 

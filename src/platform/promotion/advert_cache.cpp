@@ -3,6 +3,7 @@
 #include "engine/net/url.h"
 #include "engine/scene/log.h"
 #include "engine/storage/files.h"
+#include "foundation/utility/utility.h"
 
 namespace tandril::AdvertCache {
 namespace {
@@ -13,6 +14,8 @@ constexpr std::size_t kMaxPictureBytes = 2 << 20;
 constexpr int kMaxPictureSide = 1024;
 // A picture no larger than this is taken for a placeholder.
 constexpr int kTinyPictureSide = 20;
+// A slot's name in a file name goes no longer than this; a longer one is given by its hash.
+constexpr std::size_t kMaxSlotName = 64;
 
 HttpRequestPtr Request(const std::string& address, std::size_t maxBytes) {
     HttpRequestPtr request = HttpRequest::Get(address);
@@ -27,8 +30,12 @@ std::filesystem::path Folder() {
     return Files::DataFolder() / "HouseAds";
 }
 
+// The slot's name and the update time, with a dot between them that no safe name holds. A hashed name has a dot more,
+// so that it cannot pass for the name of a slot that looks like a hash.
 std::filesystem::path PictureFile(const BVHouseAd& advert) {
-    return Folder() / fmt::format("{}{}.png", Files::SafeName(advert.slotId), advert.updateTime);
+    const std::string slot = Files::SafeName(advert.slotId);
+    if (slot.size() <= kMaxSlotName) return Folder() / fmt::format("{}.{}.png", slot, advert.updateTime);
+    return Folder() / fmt::format("{}.md5.{}.png", BVUtility::Md5Sum(advert.slotId), advert.updateTime);
 }
 
 void Store(const std::filesystem::path& file, std::string_view bytes) {

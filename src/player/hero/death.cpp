@@ -181,6 +181,8 @@ void GamePlayer::OnUsedResurrection() {
 }
 
 void GamePlayer::SendToDeathMenu() {
+    // Settling takes the hero away, so a run is settled once; a run that was left has nothing to settle either.
+    if (!HasHero()) return;
     dead = false;
     RestoreFieldOfView();
     PlayerData::SetSavedNumberOfRuns(++GameData::SavedNumberOfRuns);

@@ -65,7 +65,7 @@ public:
     bool notForCoins = false;
     bool isPremiumCurrency = false;
     int Price = 0;            // In coins; a character with a negative price is not for sale.
-    int MultiplierBonus = 0;  // Shown with the offer; a run does not apply it.
+    int MultiplierBonus = 0;  // Added to the score multiplier while the character is selected.
     float Seconds_Magnet = 0;
     float Seconds_DoubleCoins = 0;
     Ref<SceneObject> SceneObjectData;

@@ -81,6 +81,7 @@ void MenuShop::ShopEquipOnPressCopy(int id, int costumeSelected) {
         Buy(character);
     }
     NMenuManager::Manager->m_MenuCharacterSelect->SetEquipText(id);
+    UpdateCoinGem();  // the multiplier takes in the bonus of the character now selected
 }
 
 void MenuShop::Buy(CharacterData& character) {

@@ -17,6 +17,14 @@ namespace {
 
 constexpr int kTopPitchStep = 15;
 
+// A change is stored at once, as the vibration switch is, so that a game killed just after it keeps it. Writing back
+// the same value, as every launch does, costs no flush.
+void SaveSwitch(std::string_view name, bool muted) {
+    const bool changed = PlayerData::GetBoolSecure(name, !muted) != muted;
+    PlayerData::SetBoolSecure(name, muted);
+    if (changed) PlayerData::SaveAll();
+}
+
 }  // namespace
 
 void AudioManager::PoolSource::Restart(const AudioClipPtr& clip, bool loop) {
@@ -116,7 +124,7 @@ void AudioManager::MuteMusic(bool muted) {
     if (!music) return;
     music->SetVolume(muted ? 0.0f : 1.0f);
     MusicMuted = muted;
-    PlayerData::SetBoolSecure(MUSIC_MUTED, muted);
+    SaveSwitch(MUSIC_MUTED, muted);
 }
 
 // Unmuting leaves the obstacles alone: the options menu brings their sounds back itself.
@@ -124,7 +132,7 @@ void AudioManager::MuteSFX(bool muted) {
     SetEffectsVolume(muted ? 0.0f : 1.0f);
     SFXMuted = muted;
     if (muted && csDrossel::Instance) csDrossel::Instance->MuteObstacles(true);
-    PlayerData::SetBoolSecure(SOUND_MUTED, muted);
+    SaveSwitch(SOUND_MUTED, muted);
 }
 
 void AudioManager::PauseSoundForVideo() {

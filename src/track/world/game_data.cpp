@@ -1,6 +1,7 @@
 #include "track/world/game_data.h"
 
 #include "engine/services/analytics.h"
+#include "progression/characters/character_data.h"
 #include "progression/record/achievements.h"
 #include "progression/record/player_data.h"
 #include "track/level/editor_statics.h"
@@ -19,6 +20,13 @@ void ReportIfAllConsumablesUsed() {
         // Stepping past the count makes sure that it is reported once.
         PlayerData::SetNumDiffConsumablesUsed(kKindsOfConsumable + 1);
     }
+}
+
+// The selected character's bonus, which the shop and the character select sell. A run is always made with that
+// character, as its power-ups are.
+int CharacterBonus() {
+    const Ref<CharacterData> character = CharacterData::GetDataForID(PlayerData::CharacterSelected());
+    return character ? character->MultiplierBonus : 0;
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ void GameData::SetSuperBoostQuantity(int quantity) {
 }
 
 int GameData::ScoreMultiplier() {
-    return PickupMultipier * (InnerScoreMultiplier + (IsScoreBoosting ? kScoreBoostBonus : 0));
+    return PickupMultipier * (InnerScoreMultiplier + CharacterBonus() + (IsScoreBoosting ? kScoreBoostBonus : 0));
 }
 
 void GameData::AddCoinsToRun(int coins) {

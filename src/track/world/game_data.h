@@ -118,6 +118,8 @@ struct GameData {
     static int SuperBoostQuantity() { return m_SuperBoostQuantity; }
     static void SetSuperBoostQuantity(int quantity);
 
+    // The gem machine's level, the selected character's bonus and a score boost, times the factor that a death resets.
+    // The score, the HUD, the shop and the end of a run all go by it.
     static int ScoreMultiplier();
     static void SetScoreMultiplier(int multiplier) { InnerScoreMultiplier = multiplier; }
     static int ScoreMultipluerNoDouble() { return InnerScoreMultiplier; }
