@@ -24,7 +24,7 @@ constexpr const char* kFixedKeys =
     "CurrentReward,TimedRewardsTimer,TimedRewardsResetTimer,TimeOfLastCheckReward,TimeOfLastResetCheckReward,"
     "MGFCClaimed,MGFCTimeRemaining,MusicMuted,SoundMuted,Notifications,HasPlayed,HasSetAge,PlayersAge,"
     "hasPickedConsent,hasPickedConsentManually,personalisedAdsAllowed,isGermany,TimesOpened,timesShown,PlayerRanks,"
-    "TimeOfLastAdvertUpdate";
+    "TimeOfLastAdvertUpdate,SkippedLevel";
 
 std::set<std::string> SavedKeys() {
     std::set<std::string> keys;

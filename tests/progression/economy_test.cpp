@@ -163,6 +163,16 @@ TEST_F(GemMachineTest, AChestPrizeStartsTheKeyLikeAnyOtherChest) {
     EXPECT_EQ(Label("timer"), "Ready to open!");
 }
 
+TEST_F(GemMachineTest, AChestPrizeLeavesAKeyThatIsReady) {
+    Save({{"CurrentLevel", 2}, {"ChestsOpened", 1}});
+    SaveGems(2, 2, 2, 2);
+    Start();
+    Run("wait 10.5\npress GemMachine\nwait 0.5\npress upgradeBtn\nwait 6.5\npress claimBtn\npress closeBtn\n"
+        "until MenuMain2 1\npress ChestsButton\nwait 0.1");
+    EXPECT_EQ(Label("chestQty"), "2");
+    EXPECT_EQ(Label("timer"), "Ready to open!");
+}
+
 TEST_F(GemMachineTest, ASkipCostsEmblemsAndLeavesTheGems) {
     Save({{"CurrentLevel", 4}});
     SaveGems(1, 1, 0, 0);
@@ -184,6 +194,7 @@ TEST_F(GemMachineTest, ASkipCostsEmblemsAndLeavesTheGems) {
 
 TEST_F(GemMachineTest, APaidSkipThatOutlivesTheGameStillOwesItsLevel) {
     Save({{"CurrentLevel", 4}});
+    SaveGems(3, 3, 3, 3);
     Start();
     Run("press GemMachine\nwait 0.5\npress skipBtn\nwait 0.5\npress yesBtn\nwait 6.5");
     EXPECT_TRUE(
@@ -194,6 +205,8 @@ TEST_F(GemMachineTest, APaidSkipThatOutlivesTheGameStillOwesItsLevel) {
     EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 5);
     EXPECT_EQ(Preferences::GetInt("UnlockLevel"), 1) << "the prize is paid";
     EXPECT_EQ(PlayerData::Gems(), 10);
+    for (const char* colour : {"RedGems", "YellowGems", "GreenGems", "BlueGems"})
+        EXPECT_EQ(Preferences::GetInt(colour), 3) << colour << ": a skipped level takes no gems";
 }
 
 TEST_F(GemMachineTest, LeavingWhileItChargesDoesNotOfferTheLevelTwice) {

@@ -294,7 +294,14 @@ void MenuGemMachine::GiveReward(const LevelUpReward& reward) {
             Wallet::AddCoins(reward.rewardValue);
             Wallet::RefreshTopBar();
             break;
-        case LevelUpReward::RewardType::Chest: Economy().GainBonusChest(); break;
+        case LevelUpReward::RewardType::Chest:
+            // The key starts as for every other chest won, but a key that is already ready stays ready.
+            if (Economy().IsKeyReady()) {
+                ++Economy().extraChests;
+            } else {
+                Economy().GainBonusChest();
+            }
+            break;
         case LevelUpReward::RewardType::LazerVision:
             Economy().UpgradeUnlockLevel();
             PlayerData::SetLasers(PlayerData::Lasers() + 1);
