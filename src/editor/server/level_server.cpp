@@ -109,15 +109,19 @@ private:
 // on its threads, so that no client can hold one of them while it takes its time.
 class GuardedHttp final : public httplib::Server {
 public:
-    GuardedHttp()
-        : answerers_(LevelServer::kAnswerThreads),
-          reception_(std::make_unique<Reception>(
-              Reception::Limits{LevelServer::kRequestDeadline, LevelServer::kMaxWaitingClients, kMaxHeadBytes,
-                                kMaxRequestBytes},
-              [this](int socket, std::string request) {
-                  answerers_.enqueue(
-                      [this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
-              })) {
+    GuardedHttp() : answerers_(LevelServer::kAnswerThreads) {
+        const Reception::Limits limits{LevelServer::kRequestDeadline, LevelServer::kMaxWaitingClients, kMaxHeadBytes,
+                                       kMaxRequestBytes};
+        try {
+            reception_ = std::make_unique<Reception>(limits, [this](int socket, std::string request) {
+                answerers_.enqueue(
+                    [this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
+            });
+        } catch (...) {
+            // Its threads must not outlive it.
+            answerers_.shutdown();
+            throw;
+        }
         new_task_queue = [] { return new AtOnce; };
     }
     ~GuardedHttp() override {
