@@ -5,6 +5,7 @@
 #include "editor/server/level_server.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "support/local_server.h"
 #include "support/temp_folder.h"
 
@@ -86,6 +87,22 @@ TEST_F(DataStoreTest, SegmentsFollowTheirTilesAndOnlySuccessIsAnnounced) {
     EXPECT_THAT(events, ElementsAre("a>\"&=+", "-b"));
     EXPECT_THAT(Stored("Tiles"), EndsWith(R"({"Name":"\"&=+","Type":"RunA"}]})"));
     EXPECT_THAT(Stored("Segments"), EndsWith(R"("Tiles":["\"&=+","\"&=+"]}]})"));
+}
+
+// A record stands two levels deeper in its document than alone, and the readers limit how deep a text may go.
+TEST_F(DataStoreTest, ARecordIsTakenOnlyWhenItsDocumentStillReadsWithIt) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    int deepest = 1;
+    while (JsonNode::TryParse(nested(deepest + 1))) ++deepest;
+    for (const bool isTile : {true, false}) {
+        const std::string kind = isTile ? "Tiles" : "Segments";
+        const std::string opening = isTile ? R"({"Type":"RunA","x":)" : R"({"theme":"City","Tiles":[],"x":)";
+        const std::string before = Stored(kind);
+        EXPECT_EQ(Add("deep", opening + nested(deepest - 1) + "}", isTile), Status::bad_input) << kind;
+        EXPECT_EQ(Stored(kind), before);
+        EXPECT_EQ(Add("deep", opening + nested(deepest - 3) + "}", isTile), Status::success) << kind;
+        EXPECT_TRUE(JsonNode::TryParse(Stored(kind))) << kind;
+    }
 }
 
 TEST_F(DataStoreTest, AWriteThatFailsIsNotConfirmedOrKept) {

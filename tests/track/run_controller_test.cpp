@@ -1,5 +1,6 @@
 #include "track/world/run_controller.h"
 
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -48,10 +49,10 @@ protected:
         Run("until MenuMain2 20\nwait 1");
     }
 
-    static void UseLevel(const std::string& segments) {
+    static void UseLevel(const std::string& segments, std::string_view tiles = kTiles) {
         TestRun::IsInTestingMode = true;
         TestRun::testEnvironment = content::Environments().front();
-        Brevant::IO::BVFile::WriteAllText(std::string(TestRun::kTilesFile), std::string(kTiles));
+        Brevant::IO::BVFile::WriteAllText(std::string(TestRun::kTilesFile), std::string(tiles));
         Brevant::IO::BVFile::WriteAllText(std::string(TestRun::kSegmentsFile), R"({"Segments":[)" + segments + "]}");
     }
 
@@ -276,6 +277,42 @@ TEST_F(RunController, NoRunStartsWhereTheDocumentHoldsNoSegments) {
     EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
     TestRun::testSubTheme = enCellSubTheme::Park;
     EXPECT_TRUE(Controller().CanStartRun());
+}
+
+// Each of the two would raise its error every frame: a rotation through nodes that only Once can turn through, and a
+// wrap mode that moves nothing.
+TEST_F(RunController, AnObstacleThatCannotMoveSaysSoOnceAndStandsWhileTheTrackGoesOn) {
+    constexpr std::string_view kFaultyTiles = R"({"Tiles":[{"Name":"street","Type":"RunA","Obstacles":[
+        {"type":"AVOID1","locationNodes":["1.5,0,0","1.5,0,5"],"rotationNodes":["0,0,0","0,90,0"],"wrapMode":"Loop",
+         "rotationActivationDistance":"60"},
+        {"type":"AVOID2","locationNodes":["-1.5,0,0","-1.5,0,5"],"wrapMode":"Default","activationDistance":"60"}]}]})";
+    LogCapture log;
+    allowedErrors = 1000;
+    UseLevel(Segment(), kFaultyTiles);
+    OpenMainMenu();
+    NMenuManager::Manager->PlayGame();
+    const auto isStreet = [](const CellPtr& cell) {
+        return cell->TileDefinition && cell->TileDefinition->Name == "street";
+    };
+    const auto first = std::ranges::find_if(Controller().m_cells, isStreet);
+    ASSERT_NE(first, Controller().m_cells.end());
+    const float beyondIt = (*first)->CellPosition.z + 3 * 39.95f;
+    RunUntil([&] { return GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->CellPosition.z > beyondIt; });
+
+    for (const CellPtr& cell : Controller().m_cells | std::views::filter(isStreet)) {
+        for (const HLObstacle& obstacle : cell->m_ObstacleList) {
+            EXPECT_EQ(obstacle.ObjectMesh->sceneObject->Position(),
+                      cell->CellPosition + obstacle.ObstacleDefinition->PositionNodes.at(0));
+        }
+    }
+    const auto faults = std::ranges::count_if(log.Take(), [](const std::string& entry) {
+        return entry.find(R"(Wrap mode not set correctly for obstacle (avoid)") != std::string::npos &&
+               entry.find(R"(tile "street")") != std::string::npos;
+    });
+    // Once for each obstacle made, and every cell of the run so far was one.
+    EXPECT_GT(faults, 0);
+    EXPECT_LE(faults, 2 * static_cast<int>(GameData::DistanceThisRun / 25 + Controller().m_cells.size()));
+    allowedErrors = static_cast<int>(faults);
 }
 
 TEST_F(RunController, TheSceneCanBeLoadedAgainInTheMiddleOfARun) {

@@ -7,17 +7,23 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
 
 #include "editor/server/level_api.h"
 #include "editor/server/protocol.h"
+#include "editor/server/reception.h"
 
 namespace tandril {
 namespace {
 
 using Status = LevelStore::Status;
 
+using Clock = Reception::Clock;
+
 // Escaping can make a record three times as long.
 constexpr std::size_t kMaxRequestBytes = 3 * LevelStore::kMaxRecordBytes + 4096;
+constexpr std::size_t kMaxHeadBytes = 16 << 10;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
@@ -40,6 +46,111 @@ void AllowQuickRestart(socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
+
+// The address of either end of a connection, as numbers.
+template <typename Ask>
+std::string AddressOf(int socket, Ask ask, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    char host[NI_MAXHOST] = "", service[NI_MAXSERV] = "";
+    if (ask(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service, sizeof service,
+                    NI_NUMERICHOST | NI_NUMERICSERV);
+    port = std::atoi(service);
+    return host;
+}
+
+// A request that has come whole, read from memory, and its answer, written to the client within a deadline.
+class HeldRequest final : public httplib::Stream {
+public:
+    HeldRequest(int socket, std::string request)
+        : socket_(socket), request_(std::move(request)), deadline_(Clock::now() + LevelServer::kAnswerDeadline) {}
+
+    bool is_readable() const override { return read_ < request_.size(); }
+    bool is_writable() const override { return WaitToWrite(); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        const std::size_t count = std::min(size, request_.size() - read_);
+        std::copy_n(request_.data() + read_, count, bytes);
+        read_ += count;
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* bytes, std::size_t size) override {
+        while (WaitToWrite()) {
+            const ssize_t sent = send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
+        }
+        return -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = AddressOf(socket_, getpeername, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = AddressOf(socket_, getsockname, port);
+    }
+    socket_t socket() const override { return socket_; }
+
+private:
+    bool WaitToWrite() const {
+        using namespace std::chrono;
+        const auto left = ceil<milliseconds>(deadline_ - Clock::now()).count();
+        pollfd wanted{socket_, POLLOUT, 0};
+        return left > 0 && poll(&wanted, 1, static_cast<int>(left)) == 1 && (wanted.revents & POLLOUT) != 0;
+    }
+
+    const int socket_;
+    const std::string request_;
+    const Clock::time_point deadline_;
+    std::size_t read_ = 0;
+};
+
+// Hands each accepted connection to the reception, on the thread that accepted it, and answers only whole requests
+// on its threads, so that no client can hold one of them while it takes its time.
+class GuardedHttp final : public httplib::Server {
+public:
+    GuardedHttp() : answerers_(LevelServer::kAnswerThreads) {
+        const Reception::Limits limits{LevelServer::kRequestDeadline, LevelServer::kMaxWaitingClients, kMaxHeadBytes,
+                                       kMaxRequestBytes};
+        try {
+            reception_ = std::make_unique<Reception>(limits, [this](int socket, std::string request) {
+                answerers_.enqueue(
+                    [this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
+            });
+        } catch (...) {
+            // Its threads must not outlive it.
+            answerers_.shutdown();
+            throw;
+        }
+        new_task_queue = [] { return new AtOnce; };
+    }
+    ~GuardedHttp() override {
+        reception_.reset();
+        answerers_.shutdown();
+    }
+
+private:
+    struct AtOnce final : httplib::TaskQueue {
+        void enqueue(std::function<void()> task) override { task(); }
+        void shutdown() override {}
+    };
+
+    bool process_and_close_socket(socket_t socket) override {
+        reception_->Admit(socket);
+        return true;
+    }
+
+    void Answer(int socket, std::string request) {
+        HeldRequest held(socket, std::move(request));
+        bool closed = false;
+        process_request(held, true, closed, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+    }
+
+    httplib::ThreadPool answerers_;
+    std::unique_ptr<Reception> reception_;
+};
 
 }  // namespace
 
@@ -73,7 +184,7 @@ struct LevelServer::State {
     const std::string token;
     LevelStore store;
     std::mutex storeMutex;
-    httplib::Server http;
+    GuardedHttp http;
     std::thread listener;
     std::atomic<bool> listenerEnded = false;
 };
@@ -85,8 +196,6 @@ LevelServer::LevelServer(const Options& options) {
 
     state.http.set_socket_options(AllowQuickRestart);
     state.http.set_payload_max_length(kMaxRequestBytes);
-    // One request a connection: an idle client then holds no thread, and a refused body is never read as a request.
-    state.http.set_keep_alive_max_count(1);
     state.http.set_pre_routing_handler(
         [&state](const auto& request, auto& response) { return state.CheckSender(request, response); });
     state.http.Post(level_protocol::kPath,

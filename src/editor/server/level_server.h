@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +20,14 @@ public:
         /// 0 takes any that is free.
         int port = 0;
     };
+
+    /// A client has this long from connecting to send its whole request, and is dropped if it has not.
+    static constexpr std::chrono::seconds kRequestDeadline{5};
+    /// Clients whose request is still coming. One more drops the one that has waited longest.
+    static constexpr std::size_t kMaxWaitingClients = 512;
+    /// Only a whole request reaches one of these threads, which then has this long to hand over its answer.
+    static constexpr int kAnswerThreads = 8;
+    static constexpr std::chrono::seconds kAnswerDeadline{10};
 
     /// Throws, with a line for the user, when there is no token or the folder or the address cannot be used.
     explicit LevelServer(const Options& options);

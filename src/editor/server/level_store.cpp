@@ -85,15 +85,19 @@ void LevelStore::Commit(Document& document, Records records) const {
 LevelStore::Status LevelStore::Add(const std::string& name, std::string_view text, bool isTile) {
     if (!IsGoodName(name) || text.size() > kMaxRecordBytes) return Status::bad_input;
     const auto node = JsonNode::TryParse(text);
-    if (!node || !GameCanRead(*node, isTile)) return Status::bad_input;
+    if (!node || !node->IsObject()) return Status::bad_input;
+    Document& document = isTile ? tiles_ : segments_;
+    // Read where it will stand, inside its document, which is as deep as the readers will find it.
+    Record record = Named(*node, name);
+    const auto inPlace = JsonNode::TryParse(fmt::format("{}{}]}}", document.opening, record.text));
+    if (!inPlace || !GameCanRead((*inPlace)[document.arrayKey][0], isTile)) return Status::bad_input;
     const auto isHeld = [&](const JsonNode& tile) { return Find(tiles_.records, tile.Text()) != tiles_.records.end(); };
     const JsonNode& named = (*node)["Tiles"];
     if (!isTile && !std::all_of(named.begin(), named.end(), isHeld)) return Status::not_found;
 
-    Document& document = isTile ? tiles_ : segments_;
     Records records = document.records;
     const auto held = Find(records, name);
-    (held == records.end() ? records.emplace_back() : *held) = Named(*node, name);
+    (held == records.end() ? records.emplace_back() : *held) = std::move(record);
     Commit(document, std::move(records));
     return Status::success;
 }

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/scene/log.h"
 #include "player/enemies/enemy_manager.h"
 #include "track/world/coin_manager.h"
 #include "track/world/game_data.h"
@@ -38,9 +39,17 @@ void stCell::SetCellModel(ManagedObjectPtr model) {
     }
 }
 
+// An obstacle that cannot carry out its movement would fail every frame and, with the frame, the growing of the track:
+// it says so once and stands where it is.
 void stCell::OnUpdate() {
     for (HLObstacle& obstacle : m_ObstacleList | reverse) {
-        obstacle.OnUpdate();
+        try {
+            obstacle.OnUpdate();
+        } catch (const std::exception& error) {
+            Log::Error("stCell.OnUpdate: {}, on tile \"{}\"; it stands still", error.what(),
+                       TileDefinition ? TileDefinition->Name : "");
+            obstacle.StopMovement();
+        }
     }
 }
 
