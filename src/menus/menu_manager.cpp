@@ -73,6 +73,9 @@ std::string SaveTroubleReason(std::error_code cause) {
     if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted) return "no permission";
     if (cause == std::errc::read_only_file_system) return "a read-only disk";
     if (cause == std::errc::is_a_directory) return "a folder in its place";
+    // What reading answers for a pipe or a device, and for a link to nothing.
+    if (cause == std::errc::invalid_argument) return "not an ordinary file";
+    if (cause == std::errc::no_such_file_or_directory) return "a link to a missing file";
     if (cause == std::errc::io_error) return "a disk error";
     std::string message = cause.message();
     if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
@@ -97,12 +100,16 @@ void NMenuManager::TellOfSaveTrouble() {
                                 fmt::format("Your progress could not be saved ({}). The game will try again.", reason),
                                 MsgBoxType::Okay);
     }
-    const char* what =
-        trouble->kind == Kind::kUnreadable ? "could not be read" : "is damaged and could not be set aside";
-    MessageBox::Show(
-        "Save Not Loaded",
-        fmt::format("Your save {} ({}). It is left as it was, and nothing will be saved this time.", what, reason),
-        MsgBoxType::Okay);
+    std::string text;
+    if (trouble->kind == Kind::kUnreadable) {
+        text = fmt::format("Your save could not be read ({}). It is left as it was", reason);
+    } else if (trouble->kind == Kind::kLastGoodUnreadable) {
+        text = fmt::format(
+            "Your save is damaged and its last good copy could not be read ({}). Both are left as they were", reason);
+    } else {
+        text = fmt::format("Your save is damaged and could not be set aside ({}). It is left as it was", reason);
+    }
+    MessageBox::Show("Save Not Loaded", text + ", and nothing will be saved this time.", MsgBoxType::Okay);
 }
 
 IMenu* NMenuManager::TopMenu() const {

@@ -146,28 +146,45 @@ TEST_F(MessageBoxTest, AnIncompleteDialogAnswersAtOnce) {
     EXPECT_THAT(log.Take(), testing::Contains("W: MsgBox: Panel is null"));
 }
 
-TEST_F(SaveTroubleTest, AFailedWriteIsToldAfterTheRunAndTheNextSaveCatchesUp) {
+TEST_F(SaveTroubleTest, AFailedWriteIsToldAfterTheRunUnlessASaveCaughtUpMeanwhile) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    allowedErrors = 1;
+    allowedErrors = 2;
     const std::filesystem::path save = options.dataFolder / "preferences.json";
+    // The save is written beside first; a link there to /dev/full is a disk that is full for the next write.
+    const auto fillDisk = [&] { std::filesystem::create_symlink("/dev/full", std::filesystem::path(save) += ".tmp"); };
+    const auto endRun = [&](int coins) {
+        GameData::CoinsCollectedOnRun = coins;
+        VideoRewardHelper::Instance()->RestartInterstitialPacing();
+        Crash();
+        // Neither the run nor the revive offer is interrupted.
+        Run("expect screens lacks MessageBox\nwait 0.4\npress TapToSkip\nuntil MenuEndOfLevel 1\nwait 0.2");
+    };
+    const auto saved = [&] { return Files::Read(save).value_or(""); };
     Start();
-    // The save is written beside first; a link there to /dev/full is a disk that is full for the next write, which
-    // is the one the start of a run makes.
-    std::filesystem::create_symlink("/dev/full", std::filesystem::path(save) += ".tmp");
+
+    // The write at the start of the run fails, and the one at its end catches up: there is nothing to tell.
+    fillDisk();
     Play();
     ASSERT_EQ(Log::ErrorCount(), 1);
-
-    // Neither the run nor the revive offer is interrupted.
     Run("wait 3\nexpect screens lacks MessageBox");
-    GameData::CoinsCollectedOnRun = 1234;
-    VideoRewardHelper::Instance()->RestartInterstitialPacing();
-    Crash();
-    Run("expect screens lacks MessageBox\nwait 0.4\npress TapToSkip\nuntil MenuEndOfLevel 1\nwait 0.2");
+    endRun(1234);
+    Run("expect screens lacks MessageBox");
+    EXPECT_THAT(saved(), testing::HasSubstr("\"TotalCoins\": 1234"));
+
+    // The write at the end of the next run fails: that is told, and the next save catches up.
+    WaitForTally();
+    Play("playButton");
+    fillDisk();
+    endRun(1000);
+    ASSERT_EQ(Log::ErrorCount(), 2);
     Run(R"(expect labels.title == PROGRESS NOT SAVED
            expect labels.description has the disk is full
            press okayBtn
            expect screens lacks MessageBox)");
-    EXPECT_THAT(Files::Read(save).value_or(""), testing::HasSubstr("\"TotalCoins\": 1234"));
+    EXPECT_THAT(saved(), testing::HasSubstr("\"TotalCoins\": 1234"));
+    WaitForTally();
+    Play("playButton");
+    EXPECT_THAT(saved(), testing::HasSubstr("\"TotalCoins\": 2234"));
 }
 
 TEST_F(SaveTroubleTest, ASaveThatCannotBeReadIsToldAndKeptAsItWas) {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tandril::Files {
@@ -88,11 +89,23 @@ std::optional<std::string> Read(const fs::path& path) {
 
 std::optional<std::string> Read(const fs::path& path, std::error_code& error) {
     error.clear();
-    const Descriptor file(path, O_RDONLY);
+    // Without waiting: opening a pipe would wait for a writer.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         error.assign(errno, std::generic_category());
         return std::nullopt;
     }
+    // A pipe may never end, nor a device such as /dev/zero.
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+        return std::nullopt;
+    }
+    fcntl(file.Number(), F_SETFL, fcntl(file.Number(), F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     char block[16384];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {

@@ -19,10 +19,12 @@ std::filesystem::path DefaultDataFolder();
 // $XDG_CONFIG_HOME/tandril-run.
 std::filesystem::path ConfigFolder();
 
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing or cannot be read. Only an ordinary file is read: a folder, a pipe or a device in
+// its place cannot be.
 std::optional<std::string> Read(const std::filesystem::path& path);
 // The same, with the reason when there is nothing: `no_such_file_or_directory` for a missing file, or why it could
-// not be read (no permission, an I/O error, a folder in its place). Clear when the file was read.
+// not be read (no permission, an I/O error, `is_a_directory` for a folder in its place, `invalid_argument` for
+// anything else that is not an ordinary file). Clear when the file was read.
 std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& error);
 
 // The writers make missing folders and throw std::system_error on failure. Writes beside the file, syncs and renames:

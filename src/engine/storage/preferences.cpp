@@ -37,6 +37,8 @@ struct Store {
     bool heldBack = false;
     std::optional<Trouble> trouble;
     bool troubleTaken = false;
+    // Writing the last good copy failed once already this launch; that is logged only the first time.
+    bool lastGoodFailed = false;
 };
 
 Store& TheStore() {
@@ -98,12 +100,13 @@ std::string ToJson(const Values& values) {
 }
 
 // What reading one of the files found: its values; or nothing, with the reason when it could not be read (missing, no
-// permission, an I/O error) and without one when it was read and its content is damaged.
+// permission, an I/O error) and with its bytes when it was read and its content is damaged.
 struct Reading {
     std::optional<Values> values;
+    std::string bytes;
     std::error_code error;
-
-    bool Missing() const { return error == std::errc::no_such_file_or_directory; }
+    // Nothing stands at the path. A link to nothing cannot be opened either, but it is not missing.
+    bool missing = false;
 };
 
 std::optional<Values> ParseFile(const std::string& bytes) {
@@ -127,7 +130,13 @@ std::optional<Values> ParseFile(const std::string& bytes) {
 
 Reading ReadFile(const fs::path& path) {
     Reading reading;
-    if (const std::optional<std::string> bytes = Files::Read(path, reading.error)) reading.values = ParseFile(*bytes);
+    if (std::optional<std::string> bytes = Files::Read(path, reading.error)) {
+        reading.values = ParseFile(*bytes);
+        if (!reading.values) reading.bytes = std::move(*bytes);
+    } else if (reading.error == std::errc::no_such_file_or_directory) {
+        std::error_code unused;
+        reading.missing = fs::symlink_status(path, unused).type() == fs::file_type::not_found;
+    }
     return reading;
 }
 
@@ -186,23 +195,30 @@ void DeleteAll() {
 bool Flush() {
     Store& store = TheStore();
     // A listener that saves the ordinary way flushes too; the flush under way serves it.
-    if (std::exchange(store.flushing, true)) return true;
+    if (std::exchange(store.flushing, true)) return !store.heldBack;
     BeforeFlush().Raise();
     store.flushing = false;
 
     if (store.heldBack) return false;
     if (store.folder.empty() || store.values == store.written) return true;
+    const std::string json = ToJson(store.values);
     try {
-        const std::string json = ToJson(store.values);
         Files::WriteAtomically(store.folder / kFile, json);
-        Files::WriteAtomically(store.folder / kLastGoodFile, json);
-        store.written = store.values;
-        return true;
     } catch (const std::system_error& error) {
         Log::Error("Preferences: {}", error.what());
         NoteTrouble(Trouble::Kind::kUnwritable, error.code());
         return false;
     }
+    store.written = store.values;
+    // The progress is saved, so a failure before it that the player was not yet told of is told no more.
+    if (store.trouble && store.trouble->kind == Trouble::Kind::kUnwritable) store.trouble.reset();
+    try {
+        Files::WriteAtomically(store.folder / kLastGoodFile, json);
+    } catch (const std::system_error& error) {
+        // The save itself is whole; only a later damage to it would find an older copy.
+        if (!std::exchange(store.lastGoodFailed, true)) Log::Error("Preferences: {}", error.what());
+    }
+    return true;
 }
 
 Event<>& BeforeFlush() {
@@ -221,7 +237,7 @@ void Open(const fs::path& folder) {
         return;
     }
     // Without the file there is nothing to mend: deleting it is how a player starts afresh.
-    if (reading.Missing()) return;
+    if (reading.missing) return;
 
     const Reading lastGood = ReadFile(folder / kLastGoodFile);
     store.values = lastGood.values.value_or(Values());
@@ -234,21 +250,22 @@ void Open(const fs::path& folder) {
     }
 
     // Copied, not moved: the file stays until a flush replaces it, so a kill before then cannot pass for a fresh start.
-    std::error_code error;
-    fs::copy_file(file, folder / kDamagedFile, fs::copy_options::overwrite_existing, error);
-    if (error) {
+    // The copy is on the disk before that flush can come.
+    try {
+        Files::WriteAtomically(folder / kDamagedFile, reading.bytes);
+    } catch (const std::system_error& error) {
         Log::Error(
             "Preferences: {} is damaged and could not be set aside ({}); it is left as it was and nothing is "
             "saved until the next launch",
-            file.string(), error.message());
-        return HoldBack(Trouble::Kind::kNotSetAside, error);
+            file.string(), error.code().message());
+        return HoldBack(Trouble::Kind::kNotSetAside, error.code());
     }
-    if (lastGood.error && !lastGood.Missing()) {
+    if (lastGood.error && !lastGood.missing) {
         Log::Error(
             "Preferences: {} is damaged and was set aside; its last good copy could not be read ({}), so both "
             "are left as they were and nothing is saved until the next launch",
             file.string(), lastGood.error.message());
-        return HoldBack(Trouble::Kind::kUnreadable, lastGood.error);
+        return HoldBack(Trouble::Kind::kLastGoodUnreadable, lastGood.error);
     }
     Log::Warning("Preferences: {} is damaged and was set aside; {}", file.string(),
                  lastGood.values ? "using the last good copy" : "there is no good copy");

@@ -28,17 +28,21 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the store to its file. A failure is logged, leaves the previous file whole and returns false; the next flush
-// tries again. While the file is held back (see `Open`) nothing is written and the answer is false.
+// Writes the store to its file, then to its last good copy. A failure to write the file is logged, leaves the previous
+// file whole and returns false; the next flush tries again. A failure to write the copy alone is logged once and still
+// counts as saved. While the file is held back (see `Open`) nothing is written and the answer is false. A flush called
+// by a `BeforeFlush` listener writes nothing itself, since the flush under way writes what the listener stored; it
+// answers false while the file is held back, and true otherwise.
 bool Flush();
 
 // Raised at the start of every flush, so that whoever keeps counters in memory can store them with the rest.
 Event<>& BeforeFlush();
 
 // Replaces the store by the one kept in `folder`. A damaged file is set aside and the last good copy used. A file that
-// cannot be read at all (no permission, an I/O error, a folder in its place) is not damaged: it and its copy are held
-// back, left exactly as they are and never written until the next `Open`, and so is a damaged file that could not be
-// set aside. The values then come from the last good copy when it can be read.
+// cannot be read at all (no permission, an I/O error, a folder, a pipe or a link to nothing in its place) is not
+// damaged, nor missing: it and its copy are held back, left exactly as they are and never written until the next
+// `Open`, and so is a damaged file that could not be set aside, or whose copy cannot be read. The values then come from
+// the last good copy when it can be read.
 void Open(const std::filesystem::path& folder);
 // Forgets the file and every value, without flushing.
 void Close();
@@ -46,14 +50,17 @@ void Close();
 // What went wrong between the store and its file, for the player to be told.
 struct Trouble {
     enum class Kind {
-        kUnreadable,   // the file or its last good copy could not be read, and both are held back
-        kNotSetAside,  // the file is damaged and could not be set aside, so it is held back
-        kUnwritable,   // a flush failed
+        kUnreadable,          // the file could not be read, and it and its copy are held back
+        kLastGoodUnreadable,  // the file is damaged and set aside, and its last good copy could not be read; both are
+                              // held back
+        kNotSetAside,         // the file is damaged and could not be set aside, so it is held back
+        kUnwritable,          // a flush failed, and no flush has written the file since
     };
     Kind kind;
     std::error_code cause;
 };
-// The first trouble since `Open`, handed out once: after that, nothing until the next `Open`.
+// The first trouble since `Open`, handed out once: after that, nothing until the next `Open`. A failed flush that a
+// later flush made good before it was handed out is dropped, and the next failure takes its place.
 std::optional<Trouble> TakeTrouble();
 
 }  // namespace Preferences

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,9 +102,12 @@ TEST_F(PreferencesTest, AFullDiskHarmsNothingAndTheNextFlushCatchesUp) {
 
 // A file's bytes, or what stands in its place.
 std::string Snapshot(const std::filesystem::path& path) {
-    if (is_symlink(path)) return "link";
-    if (is_directory(path)) return "folder";
-    return Files::Read(path).value_or("missing");
+    const std::filesystem::file_status status = symlink_status(path);
+    if (is_symlink(status)) return "link to " + read_symlink(path).string();
+    if (is_directory(status)) return "folder";
+    if (!exists(status)) return "missing";
+    if (!is_regular_file(status)) return "not a file";
+    return Files::Read(path).value_or("unreadable");
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
@@ -115,6 +119,11 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
         fs::remove(path);
         fs::create_directories(path / "inside");
     };
+    const auto linkAt = [](const fs::path& path, const fs::path& target) {
+        fs::remove(path);
+        fs::create_symlink(target, path);
+    };
+    const fs::path nowhere = folder.Path() / "unplugged" / "preferences.json";
     struct Case {
         const char* name;
         std::function<void()> spoil;
@@ -128,18 +137,32 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
         {"a folder in the file's place", [&] { folderAt(file); }, Kind::kUnreadable, std::errc::is_a_directory, 500,
          false},
         // Cannot even be opened, as without permission.
-        {"a file that cannot be opened",
+        {"a file that cannot be opened", [&] { linkAt(file, file); }, Kind::kUnreadable,
+         std::errc::too_many_symbolic_link_levels, 500, false},
+        // Missing is only what nothing stands in place of, as when the link leads to a disk that is not there.
+        {"a link to nothing in the file's place", [&] { linkAt(file, nowhere); }, Kind::kUnreadable,
+         std::errc::no_such_file_or_directory, 500, false},
+        // Opening or reading them would wait, or fill the memory, for ever.
+        {"a pipe in the file's place",
          [&] {
              fs::remove(file);
-             fs::create_symlink(file, file);
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
          },
-         Kind::kUnreadable, std::errc::too_many_symbolic_link_levels, 500, false},
+         Kind::kUnreadable, std::errc::invalid_argument, 500, false},
+        {"an endless device in the file's place", [&] { linkAt(file, "/dev/zero"); }, Kind::kUnreadable,
+         std::errc::invalid_argument, 500, false},
         {"a damaged file whose last good copy cannot be read",
          [&] {
              Files::WriteAtomically(file, "{\"Coins\": 1");
              folderAt(lastGood);
          },
-         Kind::kUnreadable, std::errc::is_a_directory, 0, true},
+         Kind::kLastGoodUnreadable, std::errc::is_a_directory, 0, true},
+        {"a damaged file whose last good copy is a link to nothing",
+         [&] {
+             Files::WriteAtomically(file, "{\"Coins\": 1");
+             linkAt(lastGood, nowhere);
+         },
+         Kind::kLastGoodUnreadable, std::errc::no_such_file_or_directory, 0, true},
         {"a damaged file that cannot be set aside",
          [&] {
              Files::WriteAtomically(file, "{\"Coins\": 1");
@@ -162,7 +185,11 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
         EXPECT_EQ(Preferences::GetInt("Coins"), test.coins);
         Preferences::SetInt("Coins", 7);
         EXPECT_FALSE(Preferences::Flush());
+        bool nestedFlushed = true;
+        const Subscription nested = Preferences::BeforeFlush().Subscribe([&] { nestedFlushed = Preferences::Flush(); });
         EXPECT_FALSE(Preferences::Flush());
+        Preferences::BeforeFlush().Unsubscribe(nested);
+        EXPECT_FALSE(nestedFlushed) << "a flush within the flush";
         EXPECT_EQ(Snapshot(file), before[0]);
         EXPECT_EQ(Snapshot(lastGood), before[1]);
         EXPECT_EQ(Snapshot(damaged) == before[0], test.setAside);
@@ -214,6 +241,21 @@ TEST_F(PreferencesTest, AFullDiskIsToldOnceAndTheNextFlushCatchesUp) {
     fillDisk();
     EXPECT_FALSE(Preferences::Flush());
     EXPECT_TRUE(Preferences::TakeTrouble());
+}
+
+TEST_F(PreferencesTest, ALastGoodCopyThatCannotBeWrittenCostsNoSave) {
+    const std::filesystem::path lastGood = folder.Path() / "preferences.json.bak";
+    std::filesystem::create_directories(lastGood / "inside");
+    LogCapture log;
+    for (const int coins : {1, 2}) {
+        Preferences::SetInt("Coins", coins);
+        EXPECT_TRUE(Preferences::Flush());
+    }
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr(lastGood.string())));
+    EXPECT_FALSE(Preferences::TakeTrouble());
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 2);
 }
 
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesOneWholeSave) {
