@@ -1,5 +1,6 @@
 #include "menus/menu.h"
 
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_object.h"
@@ -36,9 +37,11 @@ void IMenu::OnFirstFrame() {
     if (bannerAdjustments) bannerStuffStartPos = Vec3(bannerAdjustments->AnchoredPosition(), 0);
 }
 
-// The settings and the back key take the banner away from a screen that stays, and resizing changes its height.
+// Controls stay where the screen first showed them, or a tap could land on whatever slid under the finger: a banner
+// that the settings or the back key take away leaves its room until the screen is next shown. Only resizing, which
+// changes the banner's height and moves everything anyway, places them again.
 void IMenu::OnLateFrame() {
-    if (bannerAdjustments && IsPanelShowing()) MakeRoomForBanner();
+    if (bannerAdjustments && IsPanelShowing() && Screen::Size() != placedForScreen_) MakeRoomForBanner();
 }
 
 void IMenu::Show() {
@@ -59,6 +62,7 @@ void IMenu::Show() {
 }
 
 void IMenu::MakeRoomForBanner() {
+    placedForScreen_ = Screen::Size();
     const bool bannerShows = PluginInterface::AdsInstance().Banner.isShowing;
     const float drop = bannerShows ? csDrossel::BannerHeight() : 0;
     bannerAdjustments->SetAnchoredPosition({bannerStuffStartPos.x, bannerStuffStartPos.y - drop});

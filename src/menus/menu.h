@@ -36,6 +36,8 @@ protected:
 
 private:
     void MakeRoomForBanner();
+
+    Vec2 placedForScreen_{0};
 };
 
 }  // namespace tandril

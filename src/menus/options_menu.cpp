@@ -4,12 +4,12 @@
 #include "engine/host/application.h"
 #include "engine/net/url.h"
 #include "engine/scene/scene_object.h"
-#include "engine/services/addresses.h"
 #include "engine/services/analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/extensions/helpers.h"
 #include "menus/menu_manager.h"
+#include "menus/publisher_pages.h"
 #include "platform/android/vibrator.h"
 #include "player/camera/cutscene_camera_transform.h"
 #include "progression/record/player_data.h"
@@ -21,11 +21,6 @@ namespace tandril {
 namespace {
 
 constexpr float kSampleVibrationSeconds = 0.25f;
-
-void OpenPublisherPage(std::string_view path) {
-    GameAudioController::PlayMenuForward();
-    Addresses::Open(Addresses::PublisherPage(path));
-}
 
 }  // namespace
 
@@ -91,11 +86,11 @@ void MenuOptions::Vibration_OnToggle() {
 }
 
 void MenuOptions::PrivacyOnClick() {
-    OpenPublisherPage("/privacy/");
+    OpenPublisherPage("/privacy/", "Privacy Policy");
 }
 
 void MenuOptions::TosOnClick() {
-    OpenPublisherPage("/tos/");
+    OpenPublisherPage("/tos/", "Terms of Service");
 }
 
 void Moskel::MKHelpers::SettingsButtonOnClick() {

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "drive/autopilot.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
@@ -62,6 +64,69 @@ std::size_t TrianglesOnTrack() {
     return triangles;
 }
 
+// The distance along a ray to a triangle, and whether the ray meets its back, the side that only the inside shows.
+struct Hit {
+    float distance = std::numeric_limits<float>::max();
+    bool fromInside = false;
+};
+
+Hit FirstHit(const Mesh& mesh, const Ray& ray) {
+    Hit first;
+    const auto& indices = mesh.Indices();
+    const auto& vertices = mesh.Vertices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vec3 ab = vertices[indices[i + 1]].position - a.position;
+        const Vec3 ac = vertices[indices[i + 2]].position - a.position;
+        const Vec3 p = glm::cross(ray.direction, ac);
+        const float determinant = glm::dot(ab, p);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vec3 fromA = ray.origin - a.position;
+        const float u = glm::dot(fromA, p) / determinant;
+        const Vec3 q = glm::cross(fromA, ab);
+        const float v = glm::dot(ray.direction, q) / determinant;
+        const float t = glm::dot(ac, q) / determinant;
+        if (u < 0 || v < 0 || u + v > 1 || t < 0 || t >= first.distance) continue;
+        first = {t, glm::dot(ray.direction, a.Normal()) > 0};
+    }
+    return first;
+}
+
+// A model that the camera is inside of, or whose face it is about to clip: seen along the middle and the corners of
+// the view, the first thing met is a face within a hand's breadth of the lens, or one close by seen from behind.
+std::string ModelThroughTheLens() {
+    const Camera& camera = *Camera::Main();
+    const Vec3 eye = camera.Object().Position();
+    constexpr float kClose = 0.15f;
+    constexpr float kInsideReach = 3;
+    std::vector<Vec3> directions;
+    for (const Vec2& point : {Vec2(0.5f), Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        directions.push_back(glm::normalize(camera.ScreenToWorldPoint(Vec3(point * Screen::Size(), 1)) - eye));
+    }
+    for (const Drawable* drawable : ActiveList<Drawable>::All()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable);
+        if (!renderer || !renderer->mesh || renderer->Object().Layer() == kInterfaceLayer) continue;
+        const Mat4& world = renderer->Object().WorldMatrix();
+        // A missed coin shrinks to almost nothing, and whatever the camera meets of it is too small to see.
+        constexpr float kTooSmallToSee = 0.05f;
+        if (glm::length(Vec3(world[0])) < kTooSmallToSee) continue;
+        const Bounds near = Bounds::Around(eye, Vec3(2 * (camera.nearClip + kClose)));
+        if (!renderer->mesh->LocalBounds().Transformed(world).Intersects(near)) continue;
+        const Mat4 toLocal = glm::inverse(world);
+        for (const Vec3& direction : directions) {
+            const Vec3 origin = toLocal * Vec4(eye, 1);
+            const Vec3 end = toLocal * Vec4(eye + direction, 1);
+            const float scale = glm::length(end - origin);
+            const Hit hit = FirstHit(*renderer->mesh, {origin, (end - origin) / scale});
+            const float distance = hit.distance / scale;
+            if ((hit.fromInside && distance < kInsideReach) || distance < camera.nearClip + kClose) {
+                return renderer->mesh->Name();
+            }
+        }
+    }
+    return {};
+}
+
 class FairnessTest : public RunTest, public testing::WithParamInterface<std::tuple<int, Area>> {
 protected:
     // A bucket serves the speeds from the bucket before up to its own, and the hero is a little faster on arrival.
@@ -90,6 +155,9 @@ protected:
         CellPtr counted;
         return RunTo(length, [&] {
             autopilot.BeforeFrame();
+            if (!GameData::InCutscene) {
+                if (const std::string model = ModelThroughTheLens(); !model.empty()) seenFromWithin.insert(model);
+            }
             if (counted == GameData::PlayerCurrentCell) return;
             counted = GameData::PlayerCurrentCell;
             mostTriangles = std::max(mostTriangles, TrianglesOnTrack());
@@ -101,6 +169,7 @@ protected:
 
     std::size_t mostTriangles = 0;
     int mostDrawCalls = 0;
+    std::set<std::string> seenFromWithin;
 };
 
 TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
@@ -130,6 +199,7 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
             }
         }
     }
+    EXPECT_THAT(seenFromWithin, testing::IsEmpty()) << "the camera went into these";
     EXPECT_GE(shortestGap, 0.2499);
     EXPECT_LT(mostTriangles, 25000u);
     EXPECT_LT(mostDrawCalls, 150);

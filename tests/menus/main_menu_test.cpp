@@ -148,5 +148,18 @@ TEST_F(OptionsTest, OpensThePublishersPages) {
     EXPECT_THAT(opened, testing::ElementsAre("https://publisher.example/privacy/", "https://publisher.example/tos/"));
 }
 
+TEST_F(OptionsTest, WithoutAPublisherSiteThePagesSayTheyAreNotAvailable) {
+    Settings::Current().publisherSite = "";
+    std::vector<std::string> opened;
+    Addresses::SetOpener([&](const std::string& address) { opened.push_back(address); });
+    Start();
+    for (const auto& [button, title] :
+         {std::pair{"PrivacyPolicyUI", "PRIVACY POLICY"}, {"TosUI", "TERMS OF SERVICE"}}) {
+        Run(fmt::format("press settingsBtn\nwait 0.4\npress {}\nwait 0.5\nexpect labels.title == {}", button, title));
+        Run("press okayBtn\nwait 0.5\nexpect screens lacks MessageBox\npress CloseButton");
+    }
+    EXPECT_THAT(opened, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tandril

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "engine/host/application.h"
 #include "engine/storage/files.h"
@@ -79,15 +80,54 @@ TEST_F(MenuManagerTest, ScreensMakeRoomForTheBannerWithoutDrifting) {
     EXPECT_NEAR(barY(), -csDrossel::BannerHeight(), 0.01f);
     EXPECT_NEAR(Menus().m_MenuMain2->bannerAdjustments->AnchoredPosition().y, -csDrossel::BannerHeight(), 0.01f);
 
-    Run("press settingsBtn\nkey escape");
+    // The banner leaves with the settings, and its room stays until the screen is shown again.
+    Run("press settingsBtn\nkey escape\nwait 0.5");
     EXPECT_FALSE(PluginInterface::AdsInstance().Banner.isShowing);
-    EXPECT_NEAR(barY(), 0, 0.01f);
+    EXPECT_NEAR(barY(), -csDrossel::BannerHeight(), 0.01f);
+    Menus().m_MenuMain2->Hide();
+    Menus().m_MenuMain2->Show();
+    EXPECT_NEAR(barY(), -csDrossel::BannerHeight(), 0.01f);
 
     Menus().ClearToMainMenu();
     GameData::tutorialSection = TutorialSection::kFirstLevel;
     Menus().ClearToMainMenu();
     EXPECT_FALSE(PluginInterface::AdsInstance().Banner.isShowing);
     EXPECT_NEAR(barY(), 0, 0.01f);
+}
+
+// Where each control that can be pressed now would be touched.
+std::map<std::string, Vec2> PressPoints() {
+    std::map<std::string, Vec2> points;
+    for (const std::string& name : ui::Interface::PressableControls()) {
+        points[name] = ui::Interface::FindPressPoint(name).point;
+    }
+    return points;
+}
+
+// A screen that comes back keeps every control where it was, and once it has come in nothing moves under the finger.
+TEST_F(MenuManagerTest, NoControlMovesUnderThePlayersFinger) {
+    Start();
+    Menus().ClearToMainMenu();
+    ASSERT_TRUE(PluginInterface::AdsInstance().Banner.isShowing);
+    const auto expectStill = [](const std::map<std::string, Vec2>& before, std::string_view after) {
+        for (const auto& [name, point] : PressPoints()) {
+            // The main menu's bubble drifts by design, as a thing to catch.
+            if (name == "FreeStuffButton" || !before.contains(name)) continue;
+            EXPECT_LT(glm::distance(point, before.at(name)), 1) << name << " moved after " << after;
+        }
+    };
+    const auto menu = PressPoints();
+    for (const std::string_view visit :
+         {"press settingsBtn\nwait 0.5\nkey escape", "press settingsBtn\nwait 0.5\npress CloseButton",
+          "press Characters\nwait 0.5\nkey escape", "press ChestsButton\nwait 0.5\nkey escape"}) {
+        Run(visit);
+        Run("wait 0.5");
+        expectStill(menu, visit);
+        for (int frame = 0; frame < 30; ++frame) {
+            driver->Frame();
+            expectStill(menu, visit);
+        }
+    }
 }
 
 TEST_F(MenuManagerTest, PurchasesNeedTheWholePrice) {

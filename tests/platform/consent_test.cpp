@@ -74,6 +74,15 @@ TEST_F(ConsentTest, QuittingAtTheFormIsNotAYes) {
     EXPECT_EQ(Requests(AdFormat::Banner), 1);
 }
 
+TEST_F(ConsentTest, WithoutAPublisherSiteTheAgePagesLinksSayTheyAreNotAvailable) {
+    Preferences::DeleteAll();
+    Settings::Current().publisherSite = "";
+    Run("until SliderAgePage 20\nwait 1\npress TOSBtn\nwait 0.5\nexpect labels.title == TERMS OF SERVICE");
+    Run("press okayBtn\nwait 0.5\npress PrivacyBtn\nwait 0.5\nexpect labels.title == PRIVACY POLICY");
+    Run("press okayBtn\nwait 0.5\nexpect screens has SliderAgePage");
+    EXPECT_THAT(opened, testing::IsEmpty());
+}
+
 TEST_F(ConsentTest, TheAgePageOpensTheWayOnlyOnceTheSliderHasMoved) {
     Preferences::DeleteAll();
     Settings::Current().publisherSite = "https://publisher.test";

@@ -100,8 +100,8 @@ Pose Jump(float t) {
         .rightArm = {150, 28, 10},
         .leftLeg = {85, 4, 105},
         .rightLeg = {-25, 4, 20},
-        .cape = 12,
-        .capeTip = -10,
+        .cape = 30,
+        .capeTip = 26,
         .crest = -22,
         .stretch = 0.2f,
     };
@@ -113,12 +113,15 @@ Pose Jump(float t) {
         .rightArm = {20, 95, 35},
         .leftLeg = {80, 16, 120},
         .rightLeg = {60, 16, 120},
-        .cape = 45,
-        .capeTip = -15,
+        .cape = 58,
+        .capeTip = 30,
         .crest = 12,
         .stretch = -0.05f,
     };
-    return Through({{0, kSpring}, {0.35f, kSpring}, {0.75f, kTuck}, {1, Fall(0)}}, t);
+    // The cape curls and ripples in the rush of air; held still and straight, it read as a board.
+    const Pose spring = Fluttering(kSpring, 2 * t);
+    const Pose tuck = Fluttering(kTuck, 2 * t);
+    return Through({{0, spring}, {0.35f, spring}, {0.75f, tuck}, {1, Fall(0)}}, t);
 }
 
 Pose Land(float t) {

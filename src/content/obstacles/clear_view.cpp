@@ -1,6 +1,7 @@
 #include "content/obstacles/clear_view.h"
 
 #include "content/kit/kit.h"
+#include "player/camera/camera_markers.h"
 #include "player/enemies/enemy.h"
 #include "track/world/coin_manager.h"
 #include "track/world/game_data.h"
@@ -39,8 +40,11 @@ bool SeeThroughWhenPassed::HidesTheHero() const {
 void SeeThroughWhenPassed::OnLateFrame() {
     static const MaterialPtr glass = Material::Create(Shader::LitTransparent, {1, 1, 1, 0.22f});
     const bool shouldBeGlass = GameData::GameState != GameState::MainMenu && HidesTheHero();
+    // Seen from close by, glass is still a slab across the screen, so the camera lets go of it sooner.
+    constexpr float kGlassReach = 4;
     if (std::exchange(isGlass_, shouldBeGlass) != shouldBeGlass) {
         Object().Get<MeshRenderer>()->SetMaterial(isGlass_ ? glass : LitMaterial());
+        Object().Get<HiddenFromCloseCamera>()->reach = isGlass_ ? kGlassReach : HiddenFromCloseCamera::kSolidReach;
     }
 }
 

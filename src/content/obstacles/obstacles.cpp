@@ -8,6 +8,7 @@
 #include "content/obstacles/obstacle_style.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio_source.h"
+#include "player/camera/camera_markers.h"
 #include "player/enemies/enemy.h"
 
 namespace tandril::content {
@@ -63,6 +64,7 @@ void BuildObstacle(SceneObject& root, enCellTheme theme, HLObstacleType type) {
         return;
     }
     SceneObject& model = AddModel(root, "Model", MeshOf(theme, type));
+    model.Add<HiddenFromCloseCamera>();
     if (SeeThroughWhenPassed::Suits(footprint)) model.Add<SeeThroughWhenPassed>(footprint);
     AddShadow(root, footprint);
     if (footprint.shape == Shape::Wall || footprint.shape == Shape::Hurdle || footprint.shape == Shape::Vehicle) {

@@ -76,7 +76,8 @@ void AddButtons(MenuChests& menu, Parent body) {
                                        BottomRight(-100, 104).Size(144));
     menu.gemAlert = AddBadge(*menu.gemMachineBtn, "gemAlert", "!").root;
     menu.gemAlert->SetActive(false);
-    menu.gemTap = AddTapHint(*menu.gemMachineBtn, "gemTap", At(-10, 20));
+    // Small and high on the icon, so that the hand leaves the caption to be read.
+    menu.gemTap = AddTapHint(*menu.gemMachineBtn, "gemTap", At(-20, 58).Size(90));
 }
 
 // The gems leap out side by side and land one after another on the gem machine's button.

@@ -75,7 +75,8 @@ void AddGauges(MenuGemMachine& menu, Parent machine) {
              window.Size(310, 190), Palette::Pale);
     ui::Image& holder = AddImage(machine, "gemsHolder", Art::Rounded, window, Rgb(0x2d2958));
     menu.gemsHolder = holder.Object();
-    menu.padlockImg = AddIcon(holder, "padlockImg", Icon::Lock, At(75, 235).Size(76));
+    // Beside the prize's name, which reaches 110 either side of the dome's middle.
+    menu.padlockImg = AddIcon(holder, "padlockImg", Icon::Lock, At(118, 240).Size(76));
 
     const std::array fills{&menu.redGemImg, &menu.yellowGemImg, &menu.greenGemImg, &menu.blueGemImg};
     const std::array labels{&menu.redGemQty, &menu.yellowGemQty, &menu.greenGemQty, &menu.blueGemQty};

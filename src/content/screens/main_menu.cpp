@@ -34,13 +34,16 @@ SceneObject& AddAlert(ui::Button& button, std::string name) {
 }
 
 void AddBubble(MenuMain2& menu, SceneObject& body) {
-    // The bubble drifts over x -507 to 0 and y 115 to 1081; scaled like this, it keeps clear of every other button.
-    SceneObject& range = AddGroup(body, "BubbleRange", At(114, -230).Size(1));
-    range.SetLocalScale(0.45f);
-    ui::Button& bubble = AddTouchArea(range, "FreeStuffButton", At(0, 0).Size(250));
-    AddImage(bubble, "Prize", Icon::Emblem, At(0, 4).Size(150));
+    // The bubble drifts over x -507 to 0 and y 115 to 1081. Scaled down to a quarter, that is the top of the portal,
+    // clear of the hero's face, the level badge and every button; the bubble itself is drawn larger to make up.
+    constexpr float kRangeScale = 0.25f;
+    constexpr float k = 0.45f / kRangeScale;
+    SceneObject& range = AddGroup(body, "BubbleRange", At(63, 140).Size(1));
+    range.SetLocalScale(kRangeScale);
+    ui::Button& bubble = AddTouchArea(range, "FreeStuffButton", At(0, 0).Size(250 * k));
+    AddImage(bubble, "Prize", Icon::Emblem, At(0, 4 * k).Size(150 * k));
     AddIcon(bubble, "Skin", Icon::Bubble, Fill());
-    AddIcon(bubble, "Video", Icon::Video, BottomRight(-44, 44).Size(100));
+    AddIcon(bubble, "Video", Icon::Video, BottomRight(-44 * k, 44 * k).Size(100 * k));
     menu.FreeStuffButton = bubble;
     menu.bubble = bubble.Object().Add<BubbleFloat>();
     menu.gemSprite = kGemRow;

@@ -1,26 +1,16 @@
 #include "platform/consent/age_page.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/services/addresses.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "menus/menu_manager.h"
+#include "menus/publisher_pages.h"
 #include "progression/record/player_data.h"
-#include "track/audio/game_audio.h"
 #include "track/world/run_controller.h"
 
 namespace tandril {
-namespace {
-
-void OpenPublisherPage(std::string_view path) {
-    GameAudioController::PlayMenuForward();
-    Addresses::Open(Addresses::PublisherPage(path));
-}
-
-}  // namespace
-
 void SliderAgePage::OnFirstFrame() {
     OkayButton->onClick.Subscribe(this, &SliderAgePage::OkayButtonClicked);
     TOSBtn->onClick.Subscribe(this, &SliderAgePage::TOSButtonClicked);
@@ -55,10 +45,10 @@ void SliderAgePage::ClosePopup() {
 }
 
 void SliderAgePage::TOSButtonClicked() {
-    OpenPublisherPage("/tos/");
+    OpenPublisherPage("/tos/", "Terms of Service");
 }
 void SliderAgePage::PrivacyButtonClicked() {
-    OpenPublisherPage("/privacy/");
+    OpenPublisherPage("/privacy/", "Privacy Policy");
 }
 
 }  // namespace tandril

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
 namespace tandril {
+
+class Camera;
 
 // Marks an object that hangs on a camera.
 class CameraAttachment : public Component {};
@@ -11,6 +14,29 @@ class CameraAttachment : public Component {};
 class CameraOrthoTransparencySort : public Component {
 protected:
     void OnFirstFrame() override;
+};
+
+// Hides the model on its object while the camera is inside it or about to pass through it, where the model would fill
+// the screen with its inside or a see-through copy of it. It sits on the models of what stands on the
+// track; the follow camera places itself and then calls `UpdateAll`.
+class HiddenFromCloseCamera : public Component {
+public:
+    static void UpdateAll(const Camera& camera);
+
+    // How far beyond the near plane a model is too close: a solid one fills the screen from about this near, a
+    // see-through copy, which shows what is behind it, from further.
+    static constexpr float kSolidReach = 1;
+    float reach = kSolidReach;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Update(const Camera& camera);
+    void SetHidden(bool hidden);
+
+    bool hidden_ = false;
 };
 
 }  // namespace tandril

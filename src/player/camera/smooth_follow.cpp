@@ -1,7 +1,9 @@
 #include "player/camera/smooth_follow.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "player/camera/camera_markers.h"
 #include "track/world/game_data.h"
 
 namespace tandril {
@@ -33,6 +35,7 @@ void csSmoothFollow::ForceToPosition(Vec3 pos) {
 void csSmoothFollow::OnLateFrame() {
     if (lerping) Glide();
     if (!lerping && target) Follow();
+    if (const Camera* camera = Object().Get<Camera>()) HiddenFromCloseCamera::UpdateAll(*camera);
 }
 
 void csSmoothFollow::Glide() {
