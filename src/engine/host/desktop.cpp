@@ -21,6 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
+using Milliseconds = std::chrono::duration<float, std::milli>;
 
 // Often enough for the network and for a signal, seldom enough to cost nothing.
 constexpr int kMinimisedFrameRate = 10;
@@ -121,6 +122,7 @@ void RunOnDesktop(Window& window) {
     bool minimised = false;
     while (!Application::QuitRequested() && !interrupted) {
         const float elapsed = pacer.WaitForNextFrame(minimised ? kMinimisedFrameRate : Application::TargetFrameRate());
+        const auto start = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(window, event);
         if (minimised != window.IsMinimised()) {
             minimised = !minimised;
@@ -132,6 +134,8 @@ void RunOnDesktop(Window& window) {
         Application::Frame(elapsed);
         if (minimised) continue;
         Application::Draw();
+        window.WaitUntilDrawn();
+        Rendering::FrameDrawn(Milliseconds(Clock::now() - start).count(), Application::TargetFrameRate());
         window.Present();
     }
 }
