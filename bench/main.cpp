@@ -199,9 +199,10 @@ void PeakMemory(benchmark::State& state) {
 // What a bare program draws, in the same window. It comes first, so that the game's frames can be given against it.
 void YardstickFrame(benchmark::State& state) {
     std::vector<double> times;
-    for (int frame = 0; frame < 10; ++frame) game->YardstickFrame();
+    Yardstick bare;
+    for (int frame = 0; frame < 10; ++frame) game->YardstickFrame(bare);
     for ([[maybe_unused]] auto iteration : state) {
-        times.push_back(game->YardstickFrame().milliseconds);
+        times.push_back(game->YardstickFrame(bare).milliseconds);
         state.SetIterationTime(times.back() / 1000);
     }
     yardstick = SpreadOf(times);

@@ -103,9 +103,9 @@ FrameCost MeasuredGame::Frame(Drawing drawing) {
     return cost;
 }
 
-FrameCost MeasuredGame::YardstickFrame() {
+FrameCost MeasuredGame::YardstickFrame(Yardstick& yardstick) {
     const auto start = Clock::now();
-    yardstick_.Draw(window_->Width(), window_->Height());
+    yardstick.Draw(window_->Width(), window_->Height());
     window_->Present();
     window_->WaitUntilDrawn();
     return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0};

@@ -34,7 +34,7 @@ public:
     /// frame's cost is told to the renderer, which chooses its smoothing from it as it does in the window.
     FrameCost Frame(Drawing drawing);
     /// A frame of the yardstick, in the same window and timed the same way.
-    FrameCost YardstickFrame();
+    FrameCost YardstickFrame(Yardstick& yardstick);
 
 private:
     void Draw();
@@ -43,7 +43,6 @@ private:
     TempFolder folder_;
     std::optional<Window> window_;
     std::optional<Autopilot> autopilot_;
-    Yardstick yardstick_;
 };
 
 }  // namespace tandril

@@ -148,6 +148,10 @@ void Window::WaitUntilDrawn() const {
     glFinish();
 }
 
+bool Window::WaitsForRefresh() const {
+    return SDL_GL_GetSwapInterval() != 0;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }

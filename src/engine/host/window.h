@@ -31,6 +31,8 @@ public:
     void Present();
     /// Blocks until the driver has finished all drawing, so that a frame can be timed.
     void WaitUntilDrawn() const;
+    /// Whether Present waits for the display's next refresh.
+    bool WaitsForRefresh() const;
 
     SDL_Window* Handle() const { return window_; }
 

@@ -28,10 +28,11 @@ bool FrameTarget::CanMultisample() {
     return can;
 }
 
-void FrameTarget::Prepare(Buffers& buffers, glm::ivec2 size, bool multisampled) {
+FrameTarget::Buffers& FrameTarget::Prepare(std::optional<Buffers>& kept, glm::ivec2 size, bool multisampled) {
+    Buffers& buffers = kept ? *kept : kept.emplace();
     const bool fresh = buffers.framebuffer.Ensure();
     glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer.Id());
-    if (!fresh && buffers.size == size) return;
+    if (!fresh && buffers.size == size) return buffers;
     buffers.size = size;
     buffers.depth.Ensure();
     glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth.Id());
@@ -55,6 +56,7 @@ void FrameTarget::Prepare(Buffers& buffers, glm::ivec2 size, bool multisampled) 
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffers.picture.Id(), 0);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return buffers;
 }
 
 glm::ivec2 FrameTarget::BeginWorld(Smoothing smoothing, int width, int height) {
@@ -63,6 +65,7 @@ glm::ivec2 FrameTarget::BeginWorld(Smoothing smoothing, int width, int height) {
     world_ = window_;
     if (smoothing == Smoothing::LowerResolution) world_ = glm::max(glm::ivec2(glm::vec2(window_) * kLowerScale), 1);
     const bool multisampled = smoothing == Smoothing::Multisampling;
+    (multisampled ? plain_ : multisampled_).reset();
     Prepare(multisampled ? multisampled_ : plain_, world_, multisampled);
     glViewport(0, 0, world_.x, world_.y);
     open_ = true;
@@ -82,7 +85,7 @@ void FrameTarget::EndWorld() {
     glUniform2f(edgeSmoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(world_.x),
                 1.0f / static_cast<float>(world_.y));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, plain_.picture.Id());
+    glBindTexture(GL_TEXTURE_2D, plain_->picture.Id());
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gl::CountDraw(1);
@@ -90,9 +93,9 @@ void FrameTarget::EndWorld() {
 }
 
 void FrameTarget::Finish() {
-    if (!open_) return;
+    if (!open_ || !multisampled_) return;
     open_ = false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

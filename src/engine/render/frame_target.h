@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/render/gl.h"
@@ -34,12 +36,14 @@ private:
         gl::Object depth{gl::Kind::Renderbuffer};
         glm::ivec2 size{0};
     };
-    void Prepare(Buffers& buffers, glm::ivec2 size, bool multisampled);
+    /// Makes the buffers if need be, and binds them.
+    static Buffers& Prepare(std::optional<Buffers>& buffers, glm::ivec2 size, bool multisampled);
 
     Smoothing smoothing_ = Smoothing::Multisampling;
     glm::ivec2 window_{0}, world_{0};
     bool open_ = false;
-    Buffers multisampled_, plain_;
+    // Only those of the way in use are kept, since a multisampled frame is large.
+    std::optional<Buffers> multisampled_, plain_;
     gl::Program edgeSmoothing_;
 };
 
