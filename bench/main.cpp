@@ -27,6 +27,7 @@ MeasuredGame* game = nullptr;
 
 struct Spread {
     double median = 0, p99 = 0;
+    double processor = 0;  // milliseconds a frame
 };
 /// The yardstick's, once measured; drawn frames are given as ratios to it.
 std::optional<Spread> yardstick;
@@ -57,7 +58,17 @@ void ReportSmoothing(benchmark::State& state, const std::map<Smoothing, int>& fr
     state.SetLabel(label);
 }
 
+/// Milliseconds of processor time that the whole process has used, the driver's threads included. Unlike the time a
+/// frame takes, it hardly changes with what else the machine is doing.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label = {}) {
+    const double processorBefore = ProcessorMilliseconds();
     std::vector<double> times;
     std::map<Smoothing, int> smoothing;
     double allocations = 0;
@@ -74,6 +85,8 @@ void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label =
     if (GameData::GameState == GameState::Death)
         return state.SkipWithError("the run ended, so these were not its frames");
     ReportSpread(state, times);
+    state.counters["processor_ms"] = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
+    if (yardstick) state.counters["processor_ratio"] = state.counters["processor_ms"] / yardstick->processor;
     if (drawing == Drawing::No) {
         state.counters["allocations"] = allocations / static_cast<double>(times.size());
     } else {
@@ -97,6 +110,16 @@ void UndrawnFrame(benchmark::State& state) {
 void DrawnFrame(benchmark::State& state) {
     game->StartRun(static_cast<int>(state.range(0)));
     MeasureFrames(state, Drawing::Yes, std::string(NameOf(GameData::CurrentTheme)));
+}
+
+// The first world, drawn in each way of smoothing, so that their costs can be compared.
+void SmoothingFrame(benchmark::State& state) {
+    const auto way = static_cast<Smoothing>(state.range(0));
+    game->StartRun(0);
+    Rendering::PinSmoothing(way);
+    for (int frame = 0; frame < 10; ++frame) game->Frame(Drawing::Yes);
+    MeasureFrames(state, Drawing::Yes, std::string(NameOf(GameData::CurrentTheme)));
+    Rendering::PinSmoothing(std::nullopt);
 }
 
 // Half the cores spin from the first frame, as other programs would. The frames of the last ten seconds show whether
@@ -201,11 +224,14 @@ void YardstickFrame(benchmark::State& state) {
     std::vector<double> times;
     Yardstick bare;
     for (int frame = 0; frame < 10; ++frame) game->YardstickFrame(bare);
+    const double processorBefore = ProcessorMilliseconds();
     for ([[maybe_unused]] auto iteration : state) {
         times.push_back(game->YardstickFrame(bare).milliseconds);
         state.SetIterationTime(times.back() / 1000);
     }
     yardstick = SpreadOf(times);
+    yardstick->processor = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
+    state.counters["processor_ms"] = yardstick->processor;
     state.counters["median"] = yardstick->median;
     state.counters["p99"] = yardstick->p99;
     state.counters["triangles"] = Yardstick::kTriangles;
@@ -232,6 +258,7 @@ int main(int argc, char** argv) {
     Add("YardstickFrame", YardstickFrame, kDrawnFrames);
     Add("UndrawnFrame", UndrawnFrame, 10 * kFramesPerMinute);
     Add("DrawnFrame", DrawnFrame, kDrawnFrames)->DenseRange(0, 4);
+    Add("SmoothingFrame", SmoothingFrame, kDrawnFrames / 2)->DenseRange(0, 2);
     Add("LoadedFrame", LoadedFrame, kLoadedFrames);
     Add("WorstFrames", WorstFrames, 1);
     Add("PeakMemory", PeakMemory, 1);

@@ -14,6 +14,7 @@ export XDG_CONFIG_HOME=$work TANDRIL_CALENDAR=${TANDRIL_CALENDAR:-"04/03/2030 12
 for ((i = 0; i < spinners; i++)); do
     bash -c 'while :; do :; done' &
     pids+=($!)
+    disown
 done
 
 TANDRIL_FRAME_TIMES=$work/frames "$game" --data-dir "$work/data" 2>"$work/log" &

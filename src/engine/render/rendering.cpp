@@ -11,6 +11,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/particle_atlas.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 
 namespace tandril {
@@ -33,6 +34,7 @@ struct State {
     FrameTarget target;
     std::optional<SmoothingChooser> chooser;  // made with the first frame, once the driver can be asked
     std::optional<Smoothing> pinned;
+    double settledAt = 0;  // real time
 } state;
 
 SmoothingChooser& Chooser() {
@@ -67,6 +69,9 @@ void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+// Loading and the first drawing of a new scene's art stall frames that say nothing of what a run costs.
+constexpr double kSettlingSeconds = 2;
 
 // Read directly, a multisampled frame gives one sample of each pixel on some drivers. A copy averages them.
 std::vector<Color32> ReadFrame(int width, int height) {
@@ -138,6 +143,8 @@ void PinSmoothing(std::optional<Smoothing> smoothing) {
 }
 
 void FrameDrawn(float milliseconds, int targetFrameRate) {
+    if (Scenes::IsLoading()) state.settledAt = Time::Realtime() + kSettlingSeconds;
+    if (Time::Realtime() < state.settledAt) return;
     const bool calm = Time::Scale() == 0;
     Chooser().FrameDrawn(milliseconds, 1000.0f / static_cast<float>(std::max(targetFrameRate, 1)), calm);
 }

@@ -35,7 +35,8 @@ Smoothing CurrentSmoothing();
 /// none is edge smoothing.
 void PinSmoothing(std::optional<Smoothing> smoothing);
 /// For the host, after each frame it drew: what the whole frame cost, from its start until the drawing was done. A
-/// frame drawn while the game stands still, paused or left, may change the resolution unseen.
+/// frame drawn while the game stands still, paused or left, may change the resolution unseen. Frames drawn while a
+/// scene loads, and for two seconds after, are not judged.
 void FrameDrawn(float milliseconds, int targetFrameRate);
 
 /// Of the frame drawn last, the interface included.
