@@ -1,13 +1,13 @@
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
 
-#include "content/kit/kit.h"
-#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
-#include "engine/scene/scenes.h"
 #include "measured_game.h"
 #include "player/game_player.h"
 #include "track/world/game_data.h"
@@ -19,14 +19,62 @@ namespace {
 
 constexpr int kFramesPerMinute = 3600;
 constexpr int kDrawnFrames = 1200;
+constexpr int kLoadedFrames = 2400;
+
+constexpr double kBudget = 1000.0 / 60;
 
 MeasuredGame* game = nullptr;
 
-void MeasureFrames(benchmark::State& state, Drawing drawing) {
+struct Spread {
+    double median = 0, p99 = 0;
+    double processor = 0;  // milliseconds a frame
+};
+/// The yardstick's, once measured; drawn frames are given as ratios to it.
+std::optional<Spread> yardstick;
+
+Spread SpreadOf(std::vector<double> times) {
+    std::ranges::sort(times);
+    return {times[times.size() / 2], times[times.size() * 99 / 100]};
+}
+
+void ReportSpread(benchmark::State& state, const std::vector<double>& times) {
+    const Spread spread = SpreadOf(times);
+    state.counters["median"] = spread.median;
+    state.counters["p99"] = spread.p99;
+    if (!yardstick) return;
+    state.counters["median_ratio"] = spread.median / yardstick->median;
+    state.counters["p99_ratio"] = spread.p99 / yardstick->p99;
+}
+
+/// The way of smoothing that most of the frames were drawn with, and the share of frames drawn with each.
+void ReportSmoothing(benchmark::State& state, const std::map<Smoothing, int>& frames, std::string label) {
+    int total = 0;
+    for (const auto& [way, count] : frames) total += count;
+    const auto most = std::ranges::max_element(frames, {}, [](const auto& entry) { return entry.second; });
+    if (most != frames.end()) label += fmt::format(", {}", NameOf(most->first));
+    for (const auto& [way, count] : frames) {
+        state.counters[fmt::format("{}_share", NameOf(way))] = static_cast<double>(count) / total;
+    }
+    state.SetLabel(label);
+}
+
+/// Milliseconds of processor time that the whole process has used, the driver's threads included. Unlike the time a
+/// frame takes, it hardly changes with what else the machine is doing.
+double ProcessorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label = {}) {
+    const double processorBefore = ProcessorMilliseconds();
     std::vector<double> times;
+    std::map<Smoothing, int> smoothing;
     double allocations = 0;
     FrameStatistics most;
     for ([[maybe_unused]] auto iteration : state) {
+        if (drawing == Drawing::Yes) ++smoothing[Rendering::CurrentSmoothing()];
         const FrameCost cost = game->Frame(drawing);
         state.SetIterationTime(cost.milliseconds / 1000);
         times.push_back(cost.milliseconds);
@@ -36,14 +84,15 @@ void MeasureFrames(benchmark::State& state, Drawing drawing) {
     }
     if (GameData::GameState == GameState::Death)
         return state.SkipWithError("the run ended, so these were not its frames");
-    std::sort(times.begin(), times.end());
-    state.counters["median"] = times[times.size() / 2];
-    state.counters["p99"] = times[times.size() * 99 / 100];
+    ReportSpread(state, times);
+    state.counters["processor_ms"] = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
+    if (yardstick) state.counters["processor_ratio"] = state.counters["processor_ms"] / yardstick->processor;
     if (drawing == Drawing::No) {
         state.counters["allocations"] = allocations / static_cast<double>(times.size());
     } else {
         state.counters["most_calls"] = most.drawCalls;
         state.counters["most_triangles"] = most.triangles;
+        ReportSmoothing(state, smoothing, std::move(label));
     }
 }
 
@@ -60,8 +109,55 @@ void UndrawnFrame(benchmark::State& state) {
 
 void DrawnFrame(benchmark::State& state) {
     game->StartRun(static_cast<int>(state.range(0)));
-    state.SetLabel(std::string(NameOf(GameData::CurrentTheme)));
-    MeasureFrames(state, Drawing::Yes);
+    MeasureFrames(state, Drawing::Yes, std::string(NameOf(GameData::CurrentTheme)));
+}
+
+// The first world, drawn in each way of smoothing, so that their costs can be compared.
+void SmoothingFrame(benchmark::State& state) {
+    const auto way = static_cast<Smoothing>(state.range(0));
+    game->StartRun(0);
+    Rendering::PinSmoothing(way);
+    for (int frame = 0; frame < 10; ++frame) game->Frame(Drawing::Yes);
+    MeasureFrames(state, Drawing::Yes, std::string(NameOf(GameData::CurrentTheme)));
+    Rendering::PinSmoothing(std::nullopt);
+}
+
+// Half the cores spin from the first frame, as other programs would. The frames of the last ten seconds show whether
+// the renderer has brought them back within the budget.
+void LoadedFrame(benchmark::State& state) {
+    constexpr int kSettlingFrames = 600;
+    game->StartRun(0);
+    std::atomic<bool> stop = false;
+    std::vector<std::jthread> spinners;
+    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency() / 2, 1U); ++i) {
+        spinners.emplace_back([&stop] {
+            for (volatile unsigned spin = 0; !stop.load(std::memory_order_relaxed);) spin = spin + 1;
+        });
+    }
+    std::vector<double> times;
+    std::map<Smoothing, int> smoothing;
+    double backWithinSeconds = 0;
+    int recentOver = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const int frame = static_cast<int>(times.size());
+        if (frame >= kSettlingFrames) ++smoothing[Rendering::CurrentSmoothing()];
+        const double milliseconds = game->Frame(Drawing::Yes).milliseconds;
+        state.SetIterationTime(milliseconds / 1000);
+        times.push_back(milliseconds);
+        // Back within the budget from the end of the last half second in which more than a tenth of frames were over.
+        recentOver += milliseconds > kBudget;
+        if (frame >= 30) recentOver -= times[frame - 30] > kBudget;
+        if (recentOver > 3) backWithinSeconds = (frame + 1) / 60.0;
+    }
+    stop = true;
+    const std::vector<double> settled(times.begin() + std::min<std::ptrdiff_t>(kSettlingFrames, std::ssize(times)),
+                                      times.end());
+    if (settled.empty()) return state.SkipWithError("too few frames to settle");
+    ReportSpread(state, settled);
+    state.counters["back_within_s"] = backWithinSeconds;
+    state.counters["over_budget_share"] =
+        static_cast<double>(std::ranges::count_if(settled, [](double t) { return t > kBudget; })) / settled.size();
+    ReportSmoothing(state, smoothing, fmt::format("{} threads spinning", spinners.size()));
 }
 
 /// Notices the frames in which the track is rebuilt, from what differs after them.
@@ -123,27 +219,22 @@ void PeakMemory(benchmark::State& state) {
     state.counters["resident_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// The yardstick: 2,500 lit boxes, a street of them that fills the screen.
-void BuildBareScene() {
-    SceneObject& camera = SceneObject::Create("Camera");
-    camera.Add<Camera>();
-    camera.SetPosition({0, 3, -2});
-    camera.SetEulerAngles({20, 0, 0});
-    content::ShowMesh(SceneObject::Create("Boxes"), content::BuildMesh([](const content::Model& m) {
-                          for (const content::Model& row : m.At(0, 0, 25).Row(100, {0, 0, 0.5f})) {
-                              for (int column = -12; column <= 12; ++column) {
-                                  const auto x = static_cast<float>(column);
-                                  row.Block({x * 0.5f, 0, 0}, {0.48f, 0.2f + x * x * 0.05f, 0.48f}, 0xc0a080);
-                              }
-                          }
-                      }));
-}
-
-void BareScene(benchmark::State& state) {
-    Scenes::Register("bare", {BuildBareScene});
-    Scenes::Load("bare");
-    for (int frame = 0; frame < 10; ++frame) game->Frame(Drawing::Yes);
-    MeasureFrames(state, Drawing::Yes);
+// What a bare program draws, in the same window. It comes first, so that the game's frames can be given against it.
+void YardstickFrame(benchmark::State& state) {
+    std::vector<double> times;
+    Yardstick bare;
+    for (int frame = 0; frame < 10; ++frame) game->YardstickFrame(bare);
+    const double processorBefore = ProcessorMilliseconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        times.push_back(game->YardstickFrame(bare).milliseconds);
+        state.SetIterationTime(times.back() / 1000);
+    }
+    yardstick = SpreadOf(times);
+    yardstick->processor = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
+    state.counters["processor_ms"] = yardstick->processor;
+    state.counters["median"] = yardstick->median;
+    state.counters["p99"] = yardstick->p99;
+    state.counters["triangles"] = Yardstick::kTriangles;
 }
 
 benchmark::internal::Benchmark* Add(const char* name, void (*function)(benchmark::State&), int iterations) {
@@ -164,12 +255,13 @@ int main(int argc, char** argv) {
     game = &measured;
 
     Add("StartUp", StartUp, 1);
+    Add("YardstickFrame", YardstickFrame, kDrawnFrames);
     Add("UndrawnFrame", UndrawnFrame, 10 * kFramesPerMinute);
     Add("DrawnFrame", DrawnFrame, kDrawnFrames)->DenseRange(0, 4);
+    Add("SmoothingFrame", SmoothingFrame, kDrawnFrames / 2)->DenseRange(0, 2);
+    Add("LoadedFrame", LoadedFrame, kLoadedFrames);
     Add("WorstFrames", WorstFrames, 1);
     Add("PeakMemory", PeakMemory, 1);
-    // Last, because it takes the place of the game.
-    Add("BareScene", BareScene, kDrawnFrames);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -97,7 +97,18 @@ FrameCost MeasuredGame::Frame(Drawing drawing) {
     if (menus && menus->m_MenuResurrection->m_Showing) Revive(*menus->m_MenuResurrection);
     Application::Frame(kFrameTime);
     if (drawing == Drawing::Yes) Draw();
-    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), AllocationCount() - allocations};
+    const FrameCost cost{std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                         AllocationCount() - allocations};
+    if (drawing == Drawing::Yes) Rendering::FrameDrawn(static_cast<float>(cost.milliseconds), 60);
+    return cost;
+}
+
+FrameCost MeasuredGame::YardstickFrame(Yardstick& yardstick) {
+    const auto start = Clock::now();
+    yardstick.Draw(window_->Width(), window_->Height());
+    window_->Present();
+    window_->WaitUntilDrawn();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0};
 }
 
 void MeasuredGame::Draw() {

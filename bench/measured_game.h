@@ -5,6 +5,7 @@
 
 #include "drive/autopilot.h"
 #include "engine/host/window.h"
+#include "engine/render/yardstick.h"
 #include "support/temp_folder.h"
 
 namespace tandril {
@@ -29,8 +30,11 @@ public:
 
     /// Leaves the present run, if there is one, and starts another.
     void StartRun(int biome);
-    /// One sixtieth of a second. The autopilot's thinking is not counted, and a death is answered by a revive.
+    /// One sixtieth of a second. The autopilot's thinking is not counted, and a death is answered by a revive. A drawn
+    /// frame's cost is told to the renderer, which chooses its smoothing from it as it does in the window.
     FrameCost Frame(Drawing drawing);
+    /// A frame of the yardstick, in the same window and timed the same way.
+    FrameCost YardstickFrame(Yardstick& yardstick);
 
 private:
     void Draw();

@@ -8,6 +8,7 @@
 #include "editor/shell/test_run.h"
 #include "engine/host/screen.h"
 #include "engine/math/random.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "engine/storage/files.h"
@@ -28,6 +29,7 @@ void Launch(const LaunchOptions& options) {
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder;
     Services::Start(Settings::Load(options.settingsFile), dataFolder);
+    Rendering::PinSmoothing(SmoothingNamed(Settings::Current().antiAliasing));
     Random::Seed(options.seed ? *options.seed : std::random_device{}());
     Screen::Resize(options.WindowSize().x, options.WindowSize().y);
 

@@ -142,6 +142,7 @@ void Draw() {
     Rendering::DrawScene(Screen::Width(), Screen::Height());
     ui::Interface::Draw();
     gui::Pass::Draw();
+    Rendering::FinishFrame();
 }
 
 void SetFocus(bool hasFocus) {

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -21,6 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
+using Milliseconds = std::chrono::duration<float, std::milli>;
 
 // Often enough for the network and for a signal, seldom enough to cost nothing.
 constexpr int kMinimisedFrameRate = 10;
@@ -102,6 +106,26 @@ void Rumble(std::int64_t milliseconds) {
     }
 }
 
+/// Where TANDRIL_FRAME_TIMES asks: a line for each frame shown, with the milliseconds since the one before and the
+/// smoothing it was drawn with.
+class FrameTimeLog {
+public:
+    FrameTimeLog() {
+        if (const char* path = std::getenv("TANDRIL_FRAME_TIMES")) file_.open(path);
+    }
+    void Shown() {
+        if (!file_.is_open()) return;
+        const auto now = Clock::now();
+        if (last_) file_ << Milliseconds(now - *last_).count() << ' ' << NameOf(Rendering::CurrentSmoothing()) << '\n';
+        last_ = now;
+    }
+    void Skip() { last_.reset(); }
+
+private:
+    std::ofstream file_;
+    std::optional<Clock::time_point> last_;
+};
+
 void FollowScreenSaverSetting() {
     if (Screen::NeverSleeps() != static_cast<bool>(SDL_IsScreenSaverEnabled())) return;
     Screen::NeverSleeps() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -118,9 +142,11 @@ void RunOnDesktop(Window& window) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) JavaBridge::SetRumble(Rumble);
 
     FramePacer pacer;
+    FrameTimeLog log;
     bool minimised = false;
     while (!Application::QuitRequested() && !interrupted) {
         const float elapsed = pacer.WaitForNextFrame(minimised ? kMinimisedFrameRate : Application::TargetFrameRate());
+        const auto start = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(window, event);
         if (minimised != window.IsMinimised()) {
             minimised = !minimised;
@@ -130,9 +156,19 @@ void RunOnDesktop(Window& window) {
         FollowScreenSaverSetting();
 
         Application::Frame(elapsed);
-        if (minimised) continue;
+        if (minimised) {
+            log.Skip();
+            continue;
+        }
         Application::Draw();
+        window.WaitUntilDrawn();
+        const auto drawn = Clock::now();
         window.Present();
+        const auto shown = Clock::now();
+        // A window that waits for the display's refresh does so in Present, and that wait costs nothing.
+        const auto end = window.WaitsForRefresh() ? drawn : shown;
+        Rendering::FrameDrawn(Milliseconds(end - start).count(), Application::TargetFrameRate());
+        log.Shown();
     }
 }
 

@@ -79,7 +79,7 @@ Window::Window(const Options& options) {
         throw std::runtime_error(kNoDisplay);
     }
     const Options fitted = FittedToDisplay(options);
-    if (!Open(fitted, 4) && !Open(fitted, 0)) {
+    if (!Open(fitted)) {
         const std::string reason = SDL_GetError();
         Close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -98,7 +98,7 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::Open(const Options& options, int samples) {
+bool Window::Open(const Options& options) {
     Close();
     const std::pair<SDL_GLattr, int> attributes[] = {
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -109,8 +109,9 @@ bool Window::Open(const Options& options, int samples) {
         {SDL_GL_BLUE_SIZE, 8},
         {SDL_GL_ALPHA_SIZE, 8},  // the sky is painted in behind the scene by it
         {SDL_GL_DEPTH_SIZE, 24},
-        {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
-        {SDL_GL_MULTISAMPLESAMPLES, samples},
+        // The renderer smooths edges in frames of its own, so that it can choose how from frame to frame.
+        {SDL_GL_MULTISAMPLEBUFFERS, 0},
+        {SDL_GL_MULTISAMPLESAMPLES, 0},
     };
     for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 
@@ -145,6 +146,10 @@ bool Window::IsMinimised() const {
 
 void Window::WaitUntilDrawn() const {
     glFinish();
+}
+
+bool Window::WaitsForRefresh() const {
+    return SDL_GL_GetSwapInterval() != 0;
 }
 
 void Window::Present() {

@@ -6,7 +6,7 @@ struct SDL_Window;
 
 namespace tandril {
 
-/// The program's one window and its OpenGL ES 3.0 context, with 4x multisampling where the driver has it. The
+/// The program's one window and its OpenGL ES 3.0 context, one sample a pixel: the renderer smooths edges itself. The
 /// application owns it, and a run that draws nothing never makes one.
 class Window {
 public:
@@ -31,11 +31,13 @@ public:
     void Present();
     /// Blocks until the driver has finished all drawing, so that a frame can be timed.
     void WaitUntilDrawn() const;
+    /// Whether Present waits for the display's next refresh.
+    bool WaitsForRefresh() const;
 
     SDL_Window* Handle() const { return window_; }
 
 private:
-    bool Open(const Options& options, int samples);
+    bool Open(const Options& options);
     void Close();
 
     SDL_Window* window_ = nullptr;

@@ -47,6 +47,8 @@ Object::~Object() {
         case Kind::VertexArray: glDeleteVertexArrays(1, &id_); break;
         case Kind::Texture: glDeleteTextures(1, &id_); break;
         case Kind::Program: glDeleteProgram(id_); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &id_); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id_); break;
     }
 }
 
@@ -59,6 +61,8 @@ bool Object::Ensure() {
         case Kind::VertexArray: glGenVertexArrays(1, &id_); break;
         case Kind::Texture: glGenTextures(1, &id_); break;
         case Kind::Program: id_ = glCreateProgram(); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &id_); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &id_); break;
     }
     return true;
 }

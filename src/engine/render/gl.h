@@ -12,7 +12,7 @@ void ContextDestroyed();
 /// Numbers the contexts in the order they were made; 0 while there is none. Needs no context.
 int CurrentContext();
 
-enum class Kind { Buffer, VertexArray, Texture, Program };
+enum class Kind { Buffer, VertexArray, Texture, Program, Framebuffer, Renderbuffer };
 
 /// Owns one GL name. It may be made and destroyed with no context at all.
 class Object {

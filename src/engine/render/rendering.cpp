@@ -7,9 +7,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame_target.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_atlas.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 
 namespace tandril {
 namespace {
@@ -28,7 +31,18 @@ struct State {
     DrawList list;
     Painter painter;
     std::vector<DrawList::QuadVertex> lineEnds;
+    FrameTarget target;
+    std::optional<SmoothingChooser> chooser;  // made with the first frame, once the driver can be asked
+    std::optional<Smoothing> pinned;
+    double settledAt = 0;  // real time
 } state;
+
+SmoothingChooser& Chooser() {
+    if (!state.chooser) {
+        state.chooser.emplace(FrameTarget::CanMultisample() ? Smoothing::Multisampling : Smoothing::EdgeSmoothing);
+    }
+    return *state.chooser;
+}
 
 Viewpoint ViewFrom(const Camera& camera) {
     const SceneObject& object = camera.Object();
@@ -56,8 +70,14 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// Loading and the first drawing of a new scene's art stall frames that say nothing of what a run costs.
+constexpr double kSettlingSeconds = 2;
+
 // Read directly, a multisampled frame gives one sample of each pixel on some drivers. A copy averages them.
 std::vector<Color32> ReadFrame(int width, int height) {
+    GLint drawing = 0, reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GLuint framebuffer = 0, storage = 0;
     glGenRenderbuffers(1, &storage);
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
@@ -73,6 +93,8 @@ std::vector<Color32> ReadFrame(int width, int height) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &storage);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     return pixels;
 }
 
@@ -110,6 +132,23 @@ void SetQualityLevel(int level) {
     state.qualityLevel = level;
 }
 
+Smoothing CurrentSmoothing() {
+    const Smoothing chosen = state.pinned ? *state.pinned : Chooser().Current();
+    if (chosen == Smoothing::Multisampling && !FrameTarget::CanMultisample()) return Smoothing::EdgeSmoothing;
+    return chosen;
+}
+
+void PinSmoothing(std::optional<Smoothing> smoothing) {
+    state.pinned = smoothing;
+}
+
+void FrameDrawn(float milliseconds, int targetFrameRate) {
+    if (Scenes::IsLoading()) state.settledAt = Time::Realtime() + kSettlingSeconds;
+    if (Time::Realtime() < state.settledAt) return;
+    const bool calm = Time::Scale() == 0;
+    Chooser().FrameDrawn(milliseconds, 1000.0f / static_cast<float>(std::max(targetFrameRate, 1)), calm);
+}
+
 const FrameStatistics& Statistics() {
     return state.statistics;
 }
@@ -145,11 +184,12 @@ void DrawScene(int width, int height) {
     state.statistics = {};
     state.width = width;
     state.height = height;
-    glViewport(0, 0, width, height);
+    state.target.BeginWorld(CurrentSmoothing(), width, height);
 
     Camera* camera = Camera::Main();
     if (!camera || !camera->Enabled()) {
         Clear(Color::kBlack);
+        state.target.EndWorld();
         return;
     }
     const Atmosphere& air = SceneAtmosphere();
@@ -164,6 +204,11 @@ void DrawScene(int width, int height) {
     state.lineEnds.clear();
     camera->Object().Send(&Component::OnPostRender);
     state.painter.PaintLines(state.list, state.lineEnds);
+    state.target.EndWorld();
+}
+
+void FinishFrame() {
+    state.target.Finish();
 }
 
 void DrawInCanvas(SceneObject& root, const Mat4& worldToClip) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/math/color.h"
+#include "engine/render/smoothing.h"
 #include "engine/render/texture.h"
 
 namespace tandril {
@@ -26,6 +28,17 @@ float GlobalFloat(std::string_view name);
 int QualityLevel();
 void SetQualityLevel(int level);
 
+/// How the edges of the frames drawn now are smoothed. Unless it is pinned, the renderer chooses it from what the
+/// frames drawn cost against the budget of the target frame rate, and starts with the finest the driver offers.
+Smoothing CurrentSmoothing();
+/// Keeps to one way, whatever frames cost; nullopt lets the renderer choose again. Multisampling where the driver has
+/// none is edge smoothing.
+void PinSmoothing(std::optional<Smoothing> smoothing);
+/// For the host, after each frame it drew: what the whole frame cost, from its start until the drawing was done. A
+/// frame drawn while the game stands still, paused or left, may change the resolution unseen. Frames drawn while a
+/// scene loads, and for two seconds after, are not judged.
+void FrameDrawn(float milliseconds, int targetFrameRate);
+
 /// Of the frame drawn last, the interface included.
 const FrameStatistics& Statistics();
 
@@ -34,6 +47,8 @@ void WarmUp();
 
 /// Begins a frame of that many pixels: clears it and draws what the main camera sees, when it is enabled.
 void DrawScene(int width, int height);
+/// Ends the frame begun by DrawScene, once the interface is drawn too: all of it is in the window afterwards.
+void FinishFrame();
 
 /// Draws the models and particles of `root` and its active descendants, whatever their layer, over what is already in
 /// the frame. `worldToClip` looks along +z and must leave the models room in depth. The scissor is left alone; depth

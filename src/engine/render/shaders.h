@@ -22,4 +22,9 @@ std::string_view PlainFragment();
 std::string_view TexturedMeshFragment();
 std::string_view QuadFragment();
 
+/// A triangle that covers the screen, with no inputs, and its picture coordinates.
+std::string_view ScreenVertex();
+/// Blends each pixel on an edge with its neighbours along the edge, reading "uFrame" whose texel is "uTexel".
+std::string_view EdgeSmoothingFragment();
+
 }  // namespace tandril::shaders

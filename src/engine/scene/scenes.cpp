@@ -60,6 +60,9 @@ std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name) {
 const std::string& CurrentName() {
     return currentName;
 }
+bool IsLoading() {
+    return pending.has_value();
+}
 
 void AdvanceLoading() {
     if (!pending) return;

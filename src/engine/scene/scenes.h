@@ -36,6 +36,8 @@ void Register(std::string name, SceneDefinition definition);
 void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 const std::string& CurrentName();
+/// From the start of a load until its scene is in place.
+bool IsLoading();
 /// Takes a pending load one step further. For the host.
 void AdvanceLoading();
 

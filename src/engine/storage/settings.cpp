@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/net/url.h"
+#include "engine/render/smoothing.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -34,6 +35,7 @@ constexpr Key kKeys[] = {
     {"store_host", &Settings::storeHost, Address::Host},
     {"geolocation_host", &Settings::geolocationHost, Address::Host},
     {"level_server", &Settings::levelServer, Address::Host},
+    {"anti_aliasing", &Settings::antiAliasing},
     {"installed_packages", &Settings::installedPackages},
     {"api_level", &Settings::apiLevel},
     {"sibling_package", &Settings::siblingPackage},
@@ -91,6 +93,10 @@ Settings Settings::Parse(std::string_view json) {
         const Key* key = std::ranges::find(kKeys, member.Key(), &Key::name);
         if (key == std::end(kKeys)) throw std::runtime_error(fmt::format("unknown setting \"{}\"", member.Key()));
         std::visit([&](auto field) { Read(member, settings.*field); }, key->field);
+        if (member.Key() == "anti_aliasing") {
+            Require(SmoothingNamed(settings.antiAliasing).has_value(), member,
+                    "\"multisampling\", \"edge_smoothing\" or \"lower_resolution\"");
+        }
         if (key->address == Address::None) continue;
         TidyAddress(member, key->address, settings.*std::get<std::string Settings::*>(key->field));
     }

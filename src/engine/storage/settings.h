@@ -21,6 +21,9 @@ struct Settings {
     std::string geolocationHost;
     std::string levelServer;
 
+    // How the renderer smooths edges: "multisampling", "edge_smoothing" or "lower_resolution". Empty lets it choose.
+    std::string antiAliasing;
+
     // What the Java bridge says about the device.
     std::vector<std::string> installedPackages;
     int apiLevel = 33;

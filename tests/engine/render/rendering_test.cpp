@@ -92,6 +92,22 @@ TEST_F(RenderingTest, SmoothsEdges) {
     EXPECT_THAT(preview.Shoot()->Pixel(60, 50), Shows(Color::kGrey));
 }
 
+TEST_F(RenderingTest, BlendsTheStepsOfASlantingEdgeInEveryWayOfSmoothing) {
+    Square({0, 0, 5}, 5, Flat(Color::kWhite)).Object().SetEulerAngles({0, 0, 20});
+    for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+        Rendering::PinSmoothing(way);
+        const TexturePtr frame = preview.Shoot();
+        ASSERT_EQ(frame->Width(), kSize);
+        const auto blended =
+            std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
+        // The square's outline crosses some 200 pixels.
+        EXPECT_GT(blended, 80) << NameOf(way);
+        EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
+        EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+    }
+    Rendering::PinSmoothing(std::nullopt);
+}
+
 TEST_F(RenderingTest, BlendsFromBackToFront) {
     Square({0, 0, 4}, 2, Material::Create(Shader::Transparent, Color::kRed.WithAlpha(0.5f)));
     Square({0, 0, 5}, 2, Material::Create(Shader::Additive, Color::kGreen));

@@ -72,10 +72,12 @@ TEST(Scene, HeldLoadWaitsAndThenReplacesAllButKeptObjects) {
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(load->progress, 0.9f);
     EXPECT_TRUE(dropped);
+    EXPECT_TRUE(Scenes::IsLoading());
 
     load->allowActivation = true;
     Frame();
     EXPECT_TRUE(load->done && kept && !dropped);
+    EXPECT_FALSE(Scenes::IsLoading());
     EXPECT_THROW(Scenes::Load("nowhere"), std::invalid_argument);
 }
 

@@ -61,6 +61,7 @@ TEST(Settings, ReadsAFileAndNamesWhatIsWrongWithIt) {
     EXPECT_EQ(settings.advertServer, "https://a.test");
     EXPECT_EQ(Settings::Parse(R"({"remote_config_url":"https://a.test/c/"})").remoteConfigUrl, "https://a.test/c/");
     EXPECT_THAT(settings.installedPackages, testing::ElementsAre("p"));
+    EXPECT_EQ(Settings::Parse(R"({"anti_aliasing":"edge_smoothing"})").antiAliasing, "edge_smoothing");
 
     const std::pair<const char*, const char*> faults[] = {
         {R"({"onlin":true})", "onlin"},
@@ -68,6 +69,7 @@ TEST(Settings, ReadsAFileAndNamesWhatIsWrongWithIt) {
         {R"({"api_level":2.5})", "api_level"},
         {R"({"installed_packages":[1]})", "installed_packages"},
         {R"({"consent_host":"a.test"})", "consent_host"},
+        {R"({"anti_aliasing":"fxaa"})", "anti_aliasing"},
         {"[]", "object"},
         {"{", "not JSON"},
     };

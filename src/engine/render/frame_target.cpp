@@ -1,0 +1,105 @@
+#include "engine/render/frame_target.h"
+
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/shaders.h"
+
+namespace tandril {
+namespace {
+
+constexpr int kSamples = 4;
+// A lower resolution draws this share of the pixels across and down.
+constexpr float kLowerScale = 0.75f;
+
+}  // namespace
+
+FrameTarget::FrameTarget() : edgeSmoothing_(shaders::ScreenVertex(), shaders::EdgeSmoothingFragment()) {}
+
+bool FrameTarget::CanMultisample() {
+    static int askedIn = 0;
+    static bool can = true;
+    if (gl::CurrentContext() != 0 && std::exchange(askedIn, gl::CurrentContext()) != gl::CurrentContext()) {
+        GLint samples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &samples);
+        can = samples >= kSamples;
+    }
+    return can;
+}
+
+FrameTarget::Buffers& FrameTarget::Prepare(std::optional<Buffers>& kept, glm::ivec2 size, bool multisampled) {
+    Buffers& buffers = kept ? *kept : kept.emplace();
+    const bool fresh = buffers.framebuffer.Ensure();
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer.Id());
+    if (!fresh && buffers.size == size) return buffers;
+    buffers.size = size;
+    buffers.depth.Ensure();
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? kSamples : 0, GL_DEPTH_COMPONENT24, size.x,
+                                     size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers.depth.Id());
+    if (multisampled) {
+        buffers.color.Ensure();
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers.color.Id());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color.Id());
+    } else {
+        buffers.picture.Ensure();
+        glBindTexture(GL_TEXTURE_2D, buffers.picture.Id());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Linear, so that a lower resolution is scaled up smoothly.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffers.picture.Id(), 0);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return buffers;
+}
+
+glm::ivec2 FrameTarget::BeginWorld(Smoothing smoothing, int width, int height) {
+    smoothing_ = smoothing;
+    window_ = {width, height};
+    world_ = window_;
+    if (smoothing == Smoothing::LowerResolution) world_ = glm::max(glm::ivec2(glm::vec2(window_) * kLowerScale), 1);
+    const bool multisampled = smoothing == Smoothing::Multisampling;
+    (multisampled ? plain_ : multisampled_).reset();
+    Prepare(multisampled ? multisampled_ : plain_, world_, multisampled);
+    glViewport(0, 0, world_.x, world_.y);
+    open_ = true;
+    return world_;
+}
+
+void FrameTarget::EndWorld() {
+    if (smoothing_ == Smoothing::Multisampling) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_.x, window_.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    gl::SetBlend(gl::Blend::Opaque);
+    edgeSmoothing_.Use();
+    glUniform1i(edgeSmoothing_.Uniform("uFrame"), 0);
+    glUniform2f(edgeSmoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(world_.x),
+                1.0f / static_cast<float>(world_.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, plain_->picture.Id());
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    gl::CountDraw(1);
+    open_ = false;
+}
+
+void FrameTarget::Finish() {
+    if (!open_ || !multisampled_) return;
+    open_ = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace tandril

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/gl.h"
+#include "engine/render/smoothing.h"
+
+namespace tandril {
+
+/// Where the world is drawn before it reaches the window, as the smoothing asks. A multisampled frame takes the
+/// interface too and reaches the window when the frame finishes; otherwise the world is smoothed into the window as
+/// soon as it is drawn, and the interface is drawn straight over it at the window's own resolution. The window itself
+/// has a single sample a pixel.
+class FrameTarget {
+public:
+    FrameTarget();
+
+    /// Whether the driver can multisample a frame four times. Needs a context.
+    static bool CanMultisample();
+
+    /// Binds the target for a frame of that many pixels, and sets the viewport to the size it draws the world at.
+    glm::ivec2 BeginWorld(Smoothing smoothing, int width, int height);
+    /// Smooths the world into the window, unless it is multisampled. Leaves the viewport at the window's size.
+    void EndWorld();
+    /// Resolves a multisampled frame into the window. Afterwards the window is bound.
+    void Finish();
+
+private:
+    /// A framebuffer, and the size its storage was made for in the present context.
+    struct Buffers {
+        gl::Object framebuffer{gl::Kind::Framebuffer};
+        gl::Object color{gl::Kind::Renderbuffer};
+        gl::Object picture{gl::Kind::Texture};
+        gl::Object depth{gl::Kind::Renderbuffer};
+        glm::ivec2 size{0};
+    };
+    /// Makes the buffers if need be, and binds them.
+    static Buffers& Prepare(std::optional<Buffers>& buffers, glm::ivec2 size, bool multisampled);
+
+    Smoothing smoothing_ = Smoothing::Multisampling;
+    glm::ivec2 window_{0}, world_{0};
+    bool open_ = false;
+    // Only those of the way in use are kept, since a multisampled frame is large.
+    std::optional<Buffers> multisampled_, plain_;
+    gl::Program edgeSmoothing_;
+};
+
+}  // namespace tandril

@@ -1,0 +1,103 @@
+#include "engine/render/smoothing.h"
+
+#include <functional>
+
+#include <gmock/gmock.h>
+
+namespace tandril {
+namespace {
+
+constexpr float kBudget = 1000.0f / 60;
+using Cost = std::function<float(Smoothing)>;
+
+/// Frames at sixty a second, each costing what `cost` says for the way in use.
+class SmoothingChooserTest : public testing::Test {
+protected:
+    /// Plays that many seconds; returns the first second at which the choice changed, if it did.
+    std::optional<float> Play(float seconds, const Cost& cost, bool calm = false) {
+        std::optional<float> changedAt;
+        const Smoothing before = chooser.Current();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            chooser.FrameDrawn(cost(chooser.Current()), kBudget, calm);
+            if (!changedAt && chooser.Current() != before) changedAt = static_cast<float>(frame + 1) / 60;
+        }
+        return changedAt;
+    }
+
+    SmoothingChooser chooser;
+};
+
+/// What a frame costs on a software rasteriser: multisampling adds most.
+Cost Software(float edgeSmoothing, float multisamplingShare = 0.7f, float lowerShare = 1.6f) {
+    return [=](Smoothing smoothing) {
+        switch (smoothing) {
+            case Smoothing::Multisampling: return edgeSmoothing * (1 + multisamplingShare);
+            case Smoothing::EdgeSmoothing: return edgeSmoothing;
+            case Smoothing::LowerResolution: return edgeSmoothing / lowerShare;
+        }
+        return 0.0f;
+    };
+}
+
+TEST_F(SmoothingChooserTest, KeepsMultisamplingWhileItFitsEvenThroughHitches) {
+    int frame = 0;
+    EXPECT_EQ(Play(60, [&](Smoothing) { return ++frame % 10 == 0 ? 60.0f : 9.0f; }), std::nullopt);
+    EXPECT_EQ(chooser.Current(), Smoothing::Multisampling);
+}
+
+TEST_F(SmoothingChooserTest, StepsDownWithinASecondAndOnlyAsFarAsNeeded) {
+    const auto stepped = Play(5, Software(12));  // 20.4 with multisampling
+    ASSERT_TRUE(stepped);
+    EXPECT_LE(*stepped, 1.0f);
+    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+
+    // Heavier load: even edge smoothing runs over.
+    EXPECT_LE(Play(5, Software(20)).value_or(99), 1.0f);
+    EXPECT_EQ(chooser.Current(), Smoothing::LowerResolution);
+    EXPECT_EQ(Play(30, Software(40)), std::nullopt);
+}
+
+TEST_F(SmoothingChooserTest, StepsBackUpAfterAWaitThatDoublesWhenATryFails) {
+    const float down = Play(2, Software(12)).value();
+    ASSERT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+    const float up = Play(30, Software(5)).value();
+    EXPECT_EQ(chooser.Current(), Smoothing::Multisampling);
+    EXPECT_NEAR(2 - down + up, SmoothingChooser::kFirstPatienceSeconds, 0.6f);
+
+    // At 9 ms multisampling was seen to cost 15.3 before: too near the budget to try.
+    Play(2, Software(12));
+    EXPECT_EQ(Play(30, Software(9)), std::nullopt);
+
+    // The machine was busier than it looked: the try fails soon, and the next waits twice as long.
+    Play(1, Software(5));
+    ASSERT_EQ(chooser.Current(), Smoothing::Multisampling);
+    const float failed = Play(2, Software(12)).value();
+    const float again = Play(30, Software(5)).value();
+    EXPECT_NEAR(2 - failed + again, 2 * SmoothingChooser::kFirstPatienceSeconds, 0.6f);
+}
+
+TEST_F(SmoothingChooserTest, RaisesTheResolutionOnlyWhenCalm) {
+    Play(2, Software(12));
+    Play(2, Software(20));
+    ASSERT_EQ(chooser.Current(), Smoothing::LowerResolution);
+    EXPECT_EQ(Play(30, Software(4)), std::nullopt);
+    EXPECT_TRUE(Play(1, Software(4), true));
+    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+}
+
+TEST_F(SmoothingChooserTest, NeverOffersWhatTheDriverLacks) {
+    chooser = SmoothingChooser(Smoothing::EdgeSmoothing);
+    EXPECT_EQ(Play(30, Software(1)), std::nullopt);
+    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+}
+
+TEST(SmoothingNames, ReadAsTheSettingWritesThem) {
+    for (Smoothing smoothing : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+        EXPECT_EQ(SmoothingNamed(NameOf(smoothing)), smoothing);
+    }
+    EXPECT_EQ(SmoothingNamed("Multisampling"), std::nullopt);
+    EXPECT_EQ(SmoothingNamed(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tandril
