@@ -73,6 +73,9 @@ public:
     Vec3 previousPlayerPos{0};              // the last sample of the forward sweep; zero before the first
     RayHit m_FrontRayCast;
 
+    // The share of the frame time that each of its sample points stands for.
+    static float SampleTime();
+
 protected:
     // A hit this close to a ray's start counts even when the step did not reach it.
     static constexpr float kTouchDistance = 0.2f;
@@ -119,9 +122,6 @@ protected:
     static bool ParentHasTag(const SceneObject& object, std::string_view tag);
     // Opens the obstacle that a collider belongs to, if it is one that can be run through.
     static void Smash(const SceneObject& collider);
-
-    // The share of the frame time that each of its sample points stands for.
-    static float SampleTime();
 
 private:
     static float SampleSpacing();

@@ -6,6 +6,7 @@
 #include "player/enemies/enemy.h"
 #include "player/enemies/enemy_manager.h"
 #include "player/game_player.h"
+#include "player/rival/ai_chase.h"
 #include "progression/record/player_data.h"
 #include "track/world/coin_manager.h"
 #include "track/world/game_data.h"
@@ -47,6 +48,27 @@ std::optional<float> FindPrize(Vec3 hero) {
     return nearest ? std::optional(nearest->x) : std::nullopt;
 }
 
+// The rival drops its first bomb this long after it shows, and then one every five seconds. The waits of its routine
+// end with a frame, so the moment comes a little later than that.
+constexpr double kFirstBombAfter = 4.7;
+constexpr double kTimeBetweenBombs = 5;
+constexpr double kBombLateBy = 0.15;
+// How long before a bomb is due the autopilot would rather not be where it falls.
+constexpr double kBombForesight = 1;
+
+int ActiveBombs() {
+    const AIChase* rival = AIChase::instance;
+    return rival ? static_cast<int>(std::ranges::count_if(rival->bombList,
+                                                          [](const SceneObject* bomb) { return bomb->ActiveSelf(); }))
+                 : 0;
+}
+
+// A frame that does not fall on the plan's steps can send a swipe as much as half a frame early or late.
+int MinimumSlack() {
+    const float stepsPerFrame = Time::Delta() / TrackView::kStep;
+    return std::abs(stepsPerFrame - 1) < 0.01f ? 0 : static_cast<int>(std::ceil(stepsPerFrame / 2));
+}
+
 }  // namespace
 
 void Autopilot::BeforeFrame() {
@@ -58,10 +80,12 @@ void Autopilot::BeforeFrame() {
         return;
     }
     if (!PlayerData::CompletedTutorial()) return FollowPrompt();
+    WatchTheRival();
 
     if (Time::Now() >= nextLookTime_) Reconsider();
-    if (route_.empty() || BusySteps() > 0 || GameData::PlayerPosition.z < route_.front().z) return;
-    if (!Ghost::OfHero().CanUse(route_.front().direction)) return;
+    if (route_.empty() || BusySteps() > 0) return;
+    const Ghost ghost = Ghost::OfHero();
+    if (!IsDue(route_.front(), ghost) || !ghost.CanUse(route_.front().direction)) return;
     Send(route_.front().direction);
     route_.pop_front();
 }
@@ -76,23 +100,55 @@ void Autopilot::FollowPrompt() {
 void Autopilot::Reconsider() {
     nextLookTime_ = Time::Now() + kTimeBetweenLooks;
     const Ghost hero = Ghost::OfHero();
-    const TrackView view(hero.position.z);
+    // A route that would outlast the bomb about to drop is better, but one that outlasts what lies on the track will
+    // do.
+    const TrackView wary(hero.position.z, BombToCome(hero)), view(hero.position.z);
     // The route is stale when a swipe could not be made in time, or when the whole track has been moved back.
     const float toNextSwipe = route_.empty() ? 0 : route_.front().z - hero.position.z;
     if (toNextSwipe < -kCommittedDistance || toNextSwipe > 2 * TrackView::kSight) route_.clear();
 
-    const std::optional<float> crash = RoutePlanner::FindCrash(view, hero, route_, BusySteps());
-    if (!crash) return GoCollecting(view, hero);
+    const int busySteps = BusySteps();
+    const std::optional<float> crash = RoutePlanner::FindCrash(wary, hero, route_, busySteps);
+    if (!crash) return GoCollecting(wary, hero);
     // A swipe that is nearly due has no leeway left, so it is made before distant trouble is thought about.
     const bool swipeIsDue = !route_.empty() && route_.front().z < hero.position.z + kCommittedDistance;
     if (swipeIsDue && *crash > hero.position.z + kDistantTrouble) return;
 
+    if (Replan(wary, hero) || !wary.SeesABombToCome()) return;
+    if (RoutePlanner::FindCrash(view, hero, route_, busySteps)) Replan(view, hero);
+}
+
+bool Autopilot::Replan(const TrackView& view, const Ghost& hero) {
     for (const int slack : kSlacks) {
+        if (slack < MinimumSlack()) break;
         if (auto route = RoutePlanner(view, slack).Plan(hero, BusySteps())) {
             route_ = std::move(*route);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+// Like a player, it learns the rival's rhythm from when it shows up and when its bombs land.
+void Autopilot::WatchTheRival() {
+    if (GameData::aiEnabled && !std::exchange(rivalIsOut_, true)) nextBombTime_ = Time::Now() + kFirstBombAfter;
+    if (!GameData::aiEnabled) rivalIsOut_ = false;
+    const int bombs = ActiveBombs();
+    if (bombs > std::exchange(bombsOnTrack_, bombs)) nextBombTime_ = Time::Now() + kTimeBetweenBombs;
+    // With all its bombs on the track it drops none, but keeps its rhythm.
+    while (Time::Now() > nextBombTime_ + kBombLateBy) nextBombTime_ += kTimeBetweenBombs;
+}
+
+// Where the next bomb will land, when that is soon: under the rival, which keeps its distance ahead of the hero.
+std::optional<TrackView::BombToCome> Autopilot::BombToCome(const Ghost& hero) const {
+    const AIChase* rival = AIChase::instance;
+    const double dueIn = nextBombTime_ - Time::Now();
+    if (!rivalIsOut_ || !rival || !rival->PlayerTransform || dueIn > kBombForesight || dueIn < -kBombLateBy)
+        return std::nullopt;
+    const Vec3 under = rival->PlayerTransform->Position() * Vec3{1, 0, 1};
+    const float pace = hero.runSpeed * GameConstants::CellSpacing;
+    return TrackView::BombToCome{under + kForward * (pace * static_cast<float>(std::max(dueIn, 0.0))),
+                                 under + kForward * (pace * static_cast<float>(dueIn + kBombLateBy))};
 }
 
 void Autopilot::GoCollecting(const TrackView& view, const Ghost& hero) {
@@ -105,6 +161,13 @@ void Autopilot::GoCollecting(const TrackView& view, const Ghost& hero) {
     if (auto route = RoutePlanner(view, kSlacks[1]).PlanStartingWith(hero, toward)) route_ = std::move(*route);
 }
 
+// A swipe goes out in the frame that brings the hero nearest to where it is due. Frames longer than the plan's steps
+// can make that a little before it.
+bool Autopilot::IsDue(const PlannedSwipe& swipe, const Ghost& hero) {
+    const float frameAdvance = hero.runSpeed * GameConstants::CellSpacing * Time::Delta();
+    return hero.position.z + std::max(frameAdvance / 2 - RoutePlanner::kDueEarlyBy, 0.0f) >= swipe.z;
+}
+
 void Autopilot::Send(Direction direction) {
     InputFeed::Gesture(kGestures[static_cast<int>(direction)]);
     lastSwipeTime_ = Time::Now();
@@ -115,10 +178,7 @@ double Autopilot::SinceLastSwipe() const {
 }
 
 int Autopilot::BusySteps() const {
-    // The small allowance is for the rounding of the frame times that add up to the wait.
-    const double passed = SinceLastSwipe() / TrackView::kStep + 0.001;
-    return passed >= RoutePlanner::kStepsBetweenSwipes ? 0
-                                                       : RoutePlanner::kStepsBetweenSwipes - static_cast<int>(passed);
+    return RoutePlanner::StepsUntilFrameAfter(RoutePlanner::kTimeBetweenSwipes - SinceLastSwipe());
 }
 
 }  // namespace tandril

@@ -17,8 +17,12 @@ public:
 
 private:
     void FollowPrompt();
+    void WatchTheRival();
+    std::optional<TrackView::BombToCome> BombToCome(const Ghost& hero) const;
     void Reconsider();
+    bool Replan(const TrackView& view, const Ghost& hero);
     void GoCollecting(const TrackView& view, const Ghost& hero);
+    static bool IsDue(const PlannedSwipe& swipe, const Ghost& hero);
     void Send(Swipe::SwipeDirection direction);
     double SinceLastSwipe() const;
     int BusySteps() const;
@@ -27,6 +31,9 @@ private:
     double lastSwipeTime_ = -1;
     double nextLookTime_ = 0;
     double nextDetourTime_ = 0;
+    bool rivalIsOut_ = false;
+    int bombsOnTrack_ = 0;
+    double nextBombTime_ = 0;
 };
 
 }  // namespace tandril

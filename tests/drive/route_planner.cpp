@@ -1,21 +1,30 @@
 #include "drive/route_planner.h"
 
+#include <cmath>
+
+#include "engine/scene/time.h"
+
 namespace tandril {
 namespace {
 
 using Direction = Swipe::SwipeDirection;
 
 constexpr int kStepsBetweenChoices = 3;
-// Less than a step, so that a hero who is a hair behind the plan does not swipe a whole frame late.
-constexpr float kDueEarlyBy = 0.15f;
 
 }  // namespace
+
+int RoutePlanner::StepsUntilFrameAfter(double seconds) {
+    const double frame = Time::Delta() > 0 ? Time::Delta() : TrackView::kStep;
+    // The small allowance is for the rounding of the frame times that add up to a wait.
+    const double frames = std::ceil(seconds / frame - 0.001);
+    return std::max(static_cast<int>(std::ceil(frames * frame / TrackView::kStep - 0.001)), 0);
+}
 
 std::optional<float> RoutePlanner::FindCrash(const TrackView& view, Ghost hero, const Route& route, int busySteps) {
     for (auto next = route.begin(); !view.IsBeyondSight(hero); --busySteps) {
         if (next != route.end() && busySteps <= 0 && hero.position.z >= next->z && hero.CanUse(next->direction)) {
             hero.Act(next++->direction);
-            busySteps = kStepsBetweenSwipes;
+            busySteps = StepsBetweenSwipes();
         }
         if (!view.Step(hero)) return hero.position.z;
     }
@@ -48,9 +57,10 @@ bool RoutePlanner::Search(const Ghosts& ghosts, int step) {
 
 bool RoutePlanner::TrySwipe(Ghosts ghosts, int step, Direction swipe) {
     PlannedSwipe planned{0, swipe};
+    const int busySteps = StepsBetweenSwipes();
     for (int which = 0; which < std::ssize(ghosts); ++which) {
         Ghost& ghost = ghosts[which];
-        for (int i = 0; i < kStepsBetweenSwipes; ++i) {
+        for (int i = 0; i < busySteps; ++i) {
             if (i == which * slackSteps_) {
                 if (!ghost.CanUse(swipe)) return false;
                 if (which == 1) planned.z = ghost.position.z - kDueEarlyBy;
@@ -59,7 +69,7 @@ bool RoutePlanner::TrySwipe(Ghosts ghosts, int step, Direction swipe) {
             if (!view_.Step(ghost)) return false;
         }
     }
-    if (!Search(ghosts, step + kStepsBetweenSwipes)) return false;
+    if (!Search(ghosts, step + busySteps)) return false;
     route_.push_front(planned);
     return true;
 }

@@ -20,7 +20,13 @@ using Route = std::deque<PlannedSwipe>;
 class RoutePlanner {
 public:
     // A hand needs a quarter of a second from one swipe to the next.
-    static constexpr int kStepsBetweenSwipes = 15;
+    static constexpr double kTimeBetweenSwipes = 0.25;
+    // The steps until the first frame that is at least `seconds` away.
+    static int StepsUntilFrameAfter(double seconds);
+    static int StepsBetweenSwipes() { return StepsUntilFrameAfter(kTimeBetweenSwipes); }
+    // Where a swipe is due lies this much before the point that the plan has it at. It is less than a step, so that a
+    // hero who is a hair behind the plan does not swipe a whole frame late.
+    static constexpr float kDueEarlyBy = 0.15f;
 
     // The z at which the route ends in a crash, when no swipe can be made for `busySteps`; nothing when it is safe.
     static std::optional<float> FindCrash(const TrackView& view, Ghost hero, const Route& route, int busySteps);

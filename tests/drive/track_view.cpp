@@ -1,8 +1,10 @@
 #include "drive/track_view.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/time.h"
 #include "player/game_player.h"
 #include "player/hero/player_movement.h"
+#include "player/rival/ai_chase.h"
 #include "player/track_tags.h"
 #include "track/world/game_data.h"
 #include "track/world/run_controller.h"
@@ -31,6 +33,12 @@ bool Within(float value, float low, float high) {
 
 bool IsIn(LayerMask mask, const Collider& collider) {
     return (mask >> collider.Object().Layer()) & 1;
+}
+
+// The height of the collider's surface under the point, if it is there.
+std::optional<float> TopBelow(const Collider& collider, Vec3 origin) {
+    const auto hit = collider.Intersect({origin, kDown}, Runner::kProbeRange);
+    return hit ? std::optional(origin.y - hit->distance) : std::nullopt;
 }
 
 void Launch(Ghost& ghost, float force) {
@@ -88,7 +96,9 @@ void Ghost::Act(Direction swipe) {
     }
 }
 
-TrackView::TrackView(float heroZ) : heroZ_(heroZ) {
+TrackView::TrackView(float heroZ, std::optional<BombToCome> bombToCome)
+    : heroZ_(heroZ), stepsBetweenSamples_(std::max(Runner::SampleTime() / kStep, 1.0f)) {
+    if (bombToCome) AddBomb(*bombToCome);
     // Twice as far as it sees, for what is on its way toward the hero.
     for (const Collider* collider : Physics::OverlapBox({0, 0, heroZ + kSight}, {2 * kLane, 20, kSight + 1})) {
         Solid solid{
@@ -105,6 +115,25 @@ TrackView::TrackView(float heroZ) : heroZ_(heroZ) {
         PredictMovement(solid);
         if (solid.bounds.min.z - solid.travel < heroZ + kSight) solids_.push_back(solid);
     }
+}
+
+Vec3 TrackView::BombSize() {
+    const AIChase* rival = AIChase::instance;
+    const Collider* body = rival && !rival->bombList.empty()
+                               ? rival->bombList.front()->GetInChildren<Collider>(Inactive::Include)
+                               : nullptr;
+    return body ? body->WorldBounds().Size() : Vec3{0};
+}
+
+// Bombs stand on the track.
+void TrackView::AddBomb(const BombToCome& bomb) {
+    const Vec3 size = BombSize();
+    Bounds bounds = Bounds::Around(bomb.from, size);
+    bounds.Include(bomb.to + size / 2.0f);
+    bounds.min.y = 0;
+    bounds.max.y = size.y;
+    solids_.push_back({.bounds = bounds, .kind = Kind::Wall, .stopsFeet = true, .stopsSides = true});
+    seesABombToCome_ = true;
 }
 
 TrackView::Kind TrackView::KindOf(const Collider& collider) {
@@ -164,8 +193,10 @@ TrackView::Ground TrackView::GroundBelow(Vec3 feet) const {
         const Vec3 origin = feet + kUp * Runner::RAY_HEIGHT - solid.ShiftAt(feet.z);
         const Bounds& box = solid.bounds;
         if (!Within(origin.z, box.min.z, box.max.z) || !Within(origin.x, box.min.x, box.max.x)) continue;
-        const auto hit = solid.collider->Intersect({origin, kDown}, Runner::kProbeRange);
-        if (hit && origin.y - hit->distance >= ground.height) ground = {origin.y - hit->distance, solid.kind};
+        const std::optional<float> top = solid.collider          ? TopBelow(*solid.collider, origin)
+                                         : origin.y >= box.max.y ? std::optional(box.max.y)
+                                                                 : std::nullopt;
+        if (top && *top >= ground.height) ground = {*top, solid.kind};
     }
     return ground;
 }
@@ -226,14 +257,16 @@ bool TrackView::Bumps(const Ghost& ghost) const {
     });
 }
 
-// Like the hero, it probes straight ahead from where the step began, and as far again beyond where it ended.
+// Like the hero, it probes straight ahead from its last sample, and as far again beyond where it is. The hero's samples
+// may lie farther apart than the steps, and then a probe starts from farther back, in the lane that it is leaving.
 bool TrackView::Touch(Ghost& ghost, Vec3 from) const {
     const Vec3 offset = Runner::PLAYER_RAY_OFFSET + kUp * (ghost.velocity > 0 ? 0.25f : 0);
-    const float reach = std::max(2 * (ghost.position.z - from.z), kFrontClearance);
+    const Vec3 sample = ghost.position - (ghost.position - from) * stepsBetweenSamples_;
+    const float reach = std::max(2 * (ghost.position.z - sample.z), kFrontClearance);
 
     for (const Solid& solid : solids_) {
         if (!solid.stopsFeet) continue;
-        const Vec3 probe = from + offset - solid.ShiftAt(ghost.position.z);
+        const Vec3 probe = sample + offset - solid.ShiftAt(ghost.position.z);
         if (!solid.bounds.Intersects({probe, probe + kForward * reach})) continue;
 
         if (solid.kind == Kind::Wall || (solid.kind == Kind::Bar && ghost.slide <= kSlideClearance)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -39,7 +40,15 @@ public:
     // As far as a player sees through the fog.
     static constexpr float kSight = 55;
 
-    explicit TrackView(float heroZ);
+    // It can also see a bomb that the rival has not dropped yet, as one that stands anywhere from `from` to `to`.
+    struct BombToCome {
+        Vec3 from, to;
+    };
+    explicit TrackView(float heroZ, std::optional<BombToCome> bombToCome = std::nullopt);
+
+    bool SeesABombToCome() const { return seesABombToCome_; }
+    // The size of a bomb.
+    static Vec3 BombSize();
 
     bool IsBeyondSight(const Ghost& ghost) const { return ghost.position.z > heroZ_ + kSight; }
     // Moves the ghost on by one step; false when it crashes or bumps into something.
@@ -66,7 +75,7 @@ private:
         // How far it will have moved when the hero has come to `z`.
         Vec3 ShiftAt(float z) const { return heading * Clamp((z - startsAtZ) * pace, 0.0f, travel); }
 
-        const Collider* collider = nullptr;
+        const Collider* collider = nullptr;  // none for a bomb still to come, which is a plain box
         Bounds bounds;
         Kind kind = Kind::Floor;
         bool stopsFeet = false;   // the forward probe meets it
@@ -90,7 +99,12 @@ private:
     bool Bumps(const Ghost& ghost) const;
     bool Touch(Ghost& ghost, Vec3 from) const;
 
+    void AddBomb(const BombToCome& bomb);
+
     float heroZ_;
+    bool seesABombToCome_ = false;
+    // How many steps there are from one sample of the hero's forward probe to the next, at the least one.
+    float stepsBetweenSamples_;
     std::vector<Solid> solids_;
 };
 

@@ -1,7 +1,4 @@
-#include <fstream>
-
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "drive/game_state.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +10,7 @@
 #include "progression/economy/wallet.h"
 #include "progression/record/player_data.h"
 #include "robustness/long_form.h"
+#include "robustness/memory_use.h"
 #include "robustness/way_to_a_run.h"
 #include "support/game_fixture.h"
 #include "support/saves.h"
@@ -22,13 +20,6 @@ namespace tandril {
 namespace {
 
 constexpr int kThemes = 5;
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    statm >> pages >> pages;
-    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 bool IsPressable(std::string_view control) {
     const std::vector<std::string> controls = ui::Interface::PressableControls();

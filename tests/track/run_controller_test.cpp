@@ -20,6 +20,7 @@
 #include "progression/record/player_data.h"
 #include "support/game_fixture.h"
 #include "support/log_capture.h"
+#include "support/pooled_objects.h"
 #include "support/saves.h"
 #include "track/level/editor_statics.h"
 #include "track/level/segment_manager.h"
@@ -329,18 +330,6 @@ TEST_F(RunController, TheSceneCanBeLoadedAgainInTheMiddleOfARun) {
 
 int PooledObjects() {
     return PoolingManager::Manager->Object().ChildCount() + GameCoinManager::m_Instance->Object().ChildCount();
-}
-
-int WithDescendants(const SceneObject& object) {
-    int count = 1;
-    for (int index = 0; index < object.ChildCount(); ++index) count += WithDescendants(object.Child(index));
-    return count;
-}
-
-// New themes and tile variants keep warming the pools, but nothing else may grow.
-int UnpooledObjects() {
-    return Scenes::ObjectCount() - WithDescendants(PoolingManager::Manager->Object()) -
-           WithDescendants(GameCoinManager::m_Instance->Object());
 }
 
 TEST_F(RunController, ALongRunPassesEveryKindOfTransitionAndTheOrigin) {
