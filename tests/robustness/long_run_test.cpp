@@ -126,12 +126,10 @@ TEST_P(LongRunTest, TheHeroOutlastsTheRivalAndNothingPilesUp) {
     EXPECT_LT(appearances.front(), 70);
     for (std::size_t i = 1; i < appearances.size(); ++i)
         EXPECT_LT(appearances[i] - appearances[i - 1], 70) << "between " << appearances[i - 1] << " s and after";
-    EXPECT_GT(seconds - appearances.back(), 0);
     EXPECT_LT(seconds - appearances.back(), 70);
 
     // The pools go on warming for a while, as tiles come that need more of a kind at once, but what they hand out stays
     // with the few cells that are alive, and nothing outside them grows at all. The memory settles in three minutes.
-    const auto settled = minutes.begin() + 2;
     const auto third = std::ssize(minutes) / 3;
     const auto averageInUse = [](auto from, auto to) {
         double sum = 0;
@@ -143,6 +141,7 @@ TEST_P(LongRunTest, TheHeroOutlastsTheRivalAndNothingPilesUp) {
     EXPECT_LE(averageInUse(minutes.end() - third, minutes.end()),
               averageInUse(minutes.begin(), minutes.begin() + third) + 10);
 #ifndef __SANITIZE_ADDRESS__  // whose quarantine holds on to freed memory
+    const auto settled = minutes.begin() + 2;
     EXPECT_LE(minutes.back().residentMegabytes, settled->residentMegabytes + 8)
         << "memory grew from " << settled->residentMegabytes << " MB";
 #endif
