@@ -1,7 +1,6 @@
 #include "drive/track_view.h"
 
 #include "engine/physics/physics.h"
-#include "engine/scene/time.h"
 #include "player/game_player.h"
 #include "player/hero/player_movement.h"
 #include "player/rival/ai_chase.h"
