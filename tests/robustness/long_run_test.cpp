@@ -31,7 +31,7 @@ struct LongRun {
 // most tracks sooner or later have the rival drop a bomb just behind a low bar or by the one gap in a wall, where a
 // hand that swipes four times a second cannot get out; the hour-long runs are on tracks that have none.
 constexpr LongRun kShortForm[] = {{47, 90210}};
-constexpr LongRun kLongForm[] = {{38, 21}, {47, 23}, {75, 6}};
+constexpr LongRun kLongForm[] = {{38, 38}, {47, 46}, {75, 6}};
 
 std::vector<LongRun> Runs() {
     return LongForm() ? std::vector(std::begin(kLongForm), std::end(kLongForm))
