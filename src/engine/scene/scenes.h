@@ -38,6 +38,8 @@ std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 const std::string& CurrentName();
 /// Takes a pending load one step further. For the host.
 void AdvanceLoading();
+/// Forgets every scene that was registered, and the load on its way. For tests.
+void Reset();
 
 std::span<SceneObject* const> Roots();
 int ObjectCount();
