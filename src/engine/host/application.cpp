@@ -198,6 +198,7 @@ void Reset() {
     InputFeed::Reset();
     Physics::Reset();
     Rendering::Reset();
+    gui::Pass::Reset();
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     Screen::SetDpi(0);
     Screen::SetNeverSleeps(false);

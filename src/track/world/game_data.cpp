@@ -30,6 +30,7 @@ namespace {
     Application::RestoreAtReset(TestRun::IsInTestingMode, TestRun::testEnvironment, TestRun::testSubTheme,
                                 TestRun::TestingSpeed, CommonCoinSettings::CoinHeightCurve,
                                 CommonCoinSettings::CoinLength, CommonCoinSettings::CoinNumberPerSpawn);
+    Application::RestoreAtReset(GameConstants::MinSpeed, GameConstants::MaxSpeed, GameConstants::TimeTillMaxSpeed);
     return true;
 }();
 
