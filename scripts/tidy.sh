@@ -11,7 +11,8 @@ fi
 
 tidy=build/tidy
 mkdir -p $tidy
-edits=(-e 's#-Winvalid-pch##g')
+# Options that only GCC knows go too.
+edits=(-e 's#-Winvalid-pch##g' -e 's#-Wno-restrict##g' -e 's#-Wno-stringop-overread##g')
 for header in build/*/CMakeFiles/*.dir/cmake_pch.hxx; do
     copy="$PWD/$tidy/$(basename "$(dirname "$header")" .dir).hxx"
     cp "$header" "$copy"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/host/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/logging/editor_debug.h"
@@ -43,7 +44,11 @@ public:
         Create();
     }
 
-    void OnAppQuit() override { Quitting = true; }
+    void OnAppQuit() override {
+        // A test may start the program again in this process.
+        [[maybe_unused]] static const bool forgottenOnReset = (Application::AtReset([] { Quitting = false; }), true);
+        Quitting = true;
+    }
 
     void Create() {
         if (created) return;

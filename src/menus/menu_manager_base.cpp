@@ -115,7 +115,7 @@ void IMenuManager::DisplayMenuWheelSpin() {
     NotImplemented("IMenuManger: DisplayMenuWheelSpin");
 }
 
-void IMenuManager::DisplayMenuCardCharacterUnlock(Tokens::TokenType) {
+void IMenuManager::DisplayMenuCardCharacterUnlock(TokenType) {
     NotImplemented("IMenuManger: DisplayMenuCardCharacterUnlock");
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "progression/legacy/tokens.h"
 
 namespace tandril {
+
+enum class TokenType;  // defined with Tokens
 
 // Raised by a display operation for which the game has no screen.
 class NotImplementedError : public std::logic_error {
@@ -45,7 +46,7 @@ public:
     virtual void DisplayMenuMysteryCard(bool gotSanta);
     virtual void DisplayMenuMysteryCardPopup(bool hide);
     virtual void DisplayMenuWheelSpin();
-    virtual void DisplayMenuCardCharacterUnlock(Tokens::TokenType unlockedCharacterType);
+    virtual void DisplayMenuCardCharacterUnlock(TokenType unlockedCharacterType);
 };
 
 }  // namespace tandril

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/server/level_server.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -16,8 +17,9 @@ using Status = REDataStore::Status;
 using testing::ElementsAre;
 using testing::EndsWith;
 
-/// The client against a real server, on a folder that starts from the packaged documents.
-class DataStoreTest : public testing::Test {
+/// The client against a real server, on a folder that starts from the packaged documents. The client outlives the test,
+/// so the test owns what it subscribes.
+class DataStoreTest : public testing::Test, public Tracked {
 protected:
     DataStoreTest() { REDataStore::Connect(server.Address(), "a token&more"); }
 
@@ -49,12 +51,12 @@ protected:
 
 TEST_F(DataStoreTest, FetchedRecordsComeTilesFirstAndGoBackUnchanged) {
     std::vector<std::pair<std::string, std::string>> tiles, segments;
-    client.OnTileLoad.Subscribe([&](const std::string& name, const std::string& text) {
+    client.OnTileLoad.Subscribe(this, [&](const std::string& name, const std::string& text) {
         EXPECT_TRUE(segments.empty());
         tiles.emplace_back(name, text);
     });
     client.OnSegmentLoad.Subscribe(
-        [&](const std::string& name, const std::string& text) { segments.emplace_back(name, text); });
+        this, [&](const std::string& name, const std::string& text) { segments.emplace_back(name, text); });
     client.Load(Hear());
     EXPECT_TRUE(REDataStore::IsDownloadingNewData);
     ASSERT_EQ(Answer(), Status::success);
@@ -71,8 +73,8 @@ TEST_F(DataStoreTest, FetchedRecordsComeTilesFirstAndGoBackUnchanged) {
 TEST_F(DataStoreTest, SegmentsFollowTheirTilesAndOnlySuccessIsAnnounced) {
     std::vector<std::string> events;
     client.OnRenameSuccess.Subscribe(
-        [&](const std::string& from, const std::string& to, bool) { events.push_back(from + ">" + to); });
-    client.OnDeleteResponse.Subscribe([&](const std::string& name, bool) { events.push_back("-" + name); });
+        this, [&](const std::string& from, const std::string& to, bool) { events.push_back(from + ">" + to); });
+    client.OnDeleteResponse.Subscribe(this, [&](const std::string& name, bool) { events.push_back("-" + name); });
     Add("a", R"({"Name":"a","Type":"RunA"})", true);
     Add("b", R"({"Name":"b","Type":"RunB"})", true);
     Add("s", R"({"Name":"s","theme":"City","Tiles":["a","b","a"]})", false);

@@ -18,7 +18,12 @@ struct Radio : Singleton<Radio> {};
 
 namespace {
 
-TEST(SingletonTest, IsMadeOnFirstUseAndADuplicateRemovesItself) {
+class SingletonTest : public testing::Test {
+protected:
+    SingletonTest() { Clock::setUps = 0; }
+};
+
+TEST_F(SingletonTest, IsMadeOnFirstUseAndADuplicateRemovesItself) {
     EXPECT_FALSE(Clock::InstanceExists());
     const Ref<Clock> first = Clock::Instance();
     EXPECT_EQ(first->Object().Name(), "Clock");
@@ -35,7 +40,7 @@ TEST(SingletonTest, IsMadeOnFirstUseAndADuplicateRemovesItself) {
     EXPECT_EQ(Clock::setUps, 2);
 }
 
-TEST(SingletonTest, TakesTheFirstInactiveOneAndSetsItUpWhenActivated) {
+TEST_F(SingletonTest, TakesTheFirstInactiveOneAndSetsItUpWhenActivated) {
     SceneObject& root = SceneObject::Create("Root");
     root.SetActive(false);
     Clock& first = root.AddChild("A").Add<Clock>();
@@ -51,7 +56,7 @@ TEST(SingletonTest, TakesTheFirstInactiveOneAndSetsItUpWhenActivated) {
     EXPECT_EQ(first.Object().Name(), "Clock");
 }
 
-TEST(SingletonTest, IsNotMadeAgainWhileQuitting) {
+TEST_F(SingletonTest, IsNotMadeAgainWhileQuitting) {
     Clock::Instance();
     Application::Shutdown();
     EXPECT_FALSE(Clock::Instance());

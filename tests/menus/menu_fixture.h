@@ -28,7 +28,8 @@ protected:
     MenuTest() {
         Launch();
         WriteReturningPlayer();
-        Analytics::Logged().Subscribe([this](const JsonNode& record) { events_.push_back(record["event"].Text()); });
+        Analytics::Logged().Subscribe(this,
+                                      [this](const JsonNode& record) { events_.push_back(record["event"].Text()); });
     }
 
     static NMenuManager& Menus() { return *NMenuManager::Manager; }

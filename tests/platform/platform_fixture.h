@@ -25,8 +25,9 @@ protected:
     PlatformTest() {
         Launch();
         WriteReturningPlayer();
-        AdvertKit::Requested().Subscribe([this](const AdvertKit::Received& request) { requests.push_back(request); });
-        Analytics::Logged().Subscribe([this](const JsonNode& record) { events.push_back(record); });
+        AdvertKit::Requested().Subscribe(this,
+                                         [this](const AdvertKit::Received& request) { requests.push_back(request); });
+        Analytics::Logged().Subscribe(this, [this](const JsonNode& record) { events.push_back(record); });
         Addresses::SetOpener([this](const std::string& address) { opened.push_back(address); });
     }
 

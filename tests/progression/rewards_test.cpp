@@ -7,11 +7,11 @@
 #include "engine/storage/calendar.h"
 #include "engine/storage/preferences.h"
 #include "menus/menu_manager.h"
+#include "menus/widgets/reward_collection.h"
 #include "progression/record/player_data.h"
 #include "progression/reward_fixture.h"
 #include "progression/rewards/more_games_free_coins.h"
 #include "progression/rewards/prize_wheel.h"
-#include "progression/rewards/reward_collection.h"
 #include "progression/rewards/timed_rewards.h"
 
 namespace tandril {

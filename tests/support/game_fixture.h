@@ -9,13 +9,15 @@
 
 #include "app/launch.h"
 #include "drive/driver.h"
+#include "engine/scene/ref.h"
 #include "support/temp_folder.h"
 
 namespace tandril {
 
 /// A test of the whole program, in this process, on a new data folder and a fixed calendar. It fails if an error is
-/// logged that it has not allowed.
-class GameTest : public testing::Test {
+/// logged that it has not allowed. It owns what it subscribes to the events that outlive it, so that they leave with
+/// it.
+class GameTest : public testing::Test, public Tracked {
 protected:
     GameTest();
     void TearDown() override;

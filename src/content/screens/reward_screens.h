@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/ui/placement.h"
-#include "progression/rewards/reward_collection.h"
+#include "menus/widgets/reward_collection.h"
 
 namespace tandril {
 class FreeCharPopup;

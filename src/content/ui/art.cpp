@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/host/application.h"
+
 namespace tandril::content {
 namespace {
 
@@ -31,6 +33,8 @@ SpriteBorder BorderOf(std::string_view file) {
 
 ArtName::operator SpritePtr() const {
     static std::map<std::string_view, SpritePtr> sprites;
+    // A test may start the game again in this process, which draws its pictures afresh.
+    [[maybe_unused]] static const bool forgottenAtReset = (Application::AtReset([] { sprites.clear(); }), true);
     SpritePtr& sprite = sprites[file];
     if (sprite) return sprite;
 

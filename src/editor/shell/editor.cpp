@@ -18,6 +18,15 @@ namespace {
 // What holding a key adds to the grid step, or to the testing speed, in a second.
 constexpr float kAdjustRate = 0.2f;
 
+// A test may open the editor again in this process; each time it begins as in a new process.
+[[maybe_unused]] const bool restoredAtReset = [] {
+    Application::RestoreAtReset(REMain::IsIncrementingSpeed, REMain::DebugLogs, REDataStore::IsDownloadingNewData,
+                                REDataStore::RequestsInProgress, RESettings::CreateAndSelectModifier,
+                                RESettings::Gridstep, RESettings::GridColor, RESettings::LineObstaclePositionColor,
+                                RESettings::BoundsColor);
+    return true;
+}();
+
 LogType TypeOf(LogLevel level) {
     if (level == LogLevel::Error) return LogType::Error;
     return level == LogLevel::Warning ? LogType::Warning : LogType::Log;

@@ -1,10 +1,13 @@
 #include "engine/host/application.h"
 
+#include <vector>
+
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/host/screen.h"
 #include "engine/immediate/pass.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/rendering.h"
@@ -12,7 +15,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tween.h"
+#include "engine/services/addresses.h"
+#include "engine/services/advert_kit.h"
+#include "engine/services/analytics.h"
+#include "engine/services/device.h"
+#include "engine/services/java_bridge.h"
 #include "engine/services/services.h"
+#include "engine/storage/calendar.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 
@@ -161,6 +170,47 @@ void Shutdown() {
     SceneGraph::Get().DestroyAll();
     Audio::Close();
     Services::Stop();
+}
+
+// Never destroyed, so that registering from a static initialiser is safe.
+std::vector<std::function<void()>>& Resets() {
+    static auto* resets = new std::vector<std::function<void()>>;
+    return *resets;
+}
+
+void AtReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
+
+void Reset() {
+    SceneGraph::Get().DestroyAll();
+    Scenes::Reset();
+    Services::Stop();
+    Audio::Close();
+    Analytics::Logged().Clear();
+    AdvertKit::Requested().Clear();
+    Preferences::BeforeFlush().Clear();
+    Addresses::SetOpener(nullptr);
+    JavaBridge::SetRumble(nullptr);
+    Device::Reset();
+    Time::Reset();
+    Calendar::FollowSystemClock();
+    Random::Seed(1);  // that of a stream made without one
+    InputFeed::Reset();
+    Physics::Reset();
+    Rendering::Reset();
+    gui::Pass::Reset();
+    Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Screen::SetDpi(0);
+    Screen::SetNeverSleeps(false);
+    Log::ResetErrorCount();
+    targetFrameRate = 60;
+    quitRequested = false;
+    closeGuard = nullptr;
+    suspensions = 0;
+    hostHasFocus = gameHasFocus = true;
+    gamePaused = false;
+    for (const auto& reset : Resets()) reset();
 }
 
 }  // namespace tandril::Application

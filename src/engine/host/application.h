@@ -36,5 +36,17 @@ void SetFocus(bool hasFocus);
 void RequestClose();
 /// Runs the quit hooks, saves, destroys the scene and stops the services.
 void Shutdown();
+/// Puts the process back as the program starts, without the hooks of quitting: no scene and none registered, the
+/// services stopped, no sound device, nobody listening to the services' events, and the clock, the calendar, the random
+/// source, the input, the physics, the drawing settings, the immediate-mode interface, the screen, the count of errors
+/// and the comings and goings as they began. For tests, so that each finds what the one before it found.
+void Reset();
+/// Adds to what Reset does: the floors above the engine put their own process-wide state back this way.
+void AtReset(std::function<void()> reset);
+/// Has Reset put each of the variables back to the value it holds now, which for a static initialiser is its first.
+template <typename... Values>
+void RestoreAtReset(Values&... values) {
+    (AtReset([&values, first = values] { values = first; }), ...);
+}
 
 }  // namespace tandril::Application

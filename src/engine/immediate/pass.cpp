@@ -149,6 +149,11 @@ Context& Context::InPass() {
     return *context;
 }
 
+void Pass::Reset() {
+    context.reset();
+    inPass = showing = false;
+}
+
 void Pass::Run(float elapsed) {
     showing = SceneGraph::Get().HasGui();
     if (!showing) return;

@@ -28,5 +28,7 @@ std::vector<std::string> PressableControls();
 std::optional<Vec2> FindPressPoint(std::string_view name);
 /// Names and texts of the labels and fields in sight. A label's name is its text, a field's "field:name".
 std::vector<std::pair<std::string, std::string>> VisibleLabels();
+/// Forgets every window, field and focus of the interface, which begins again at its next pass. For tests.
+void Reset();
 
 }  // namespace tandril::gui::Pass

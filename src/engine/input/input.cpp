@@ -199,6 +199,18 @@ void InputFeed::ReleaseAll() {
     for (int key = 0; key < static_cast<int>(Key::Count); ++key) queue.push_back({RawEvent::Kind::Key, key, false});
 }
 
+void InputFeed::Reset() {
+    queue.clear();
+    keys = {};
+    buttons = {};
+    mouseFinger = Finger{0, false};
+    keyboardFinger = Finger{1, true};
+    touches.clear();
+    mousePosition = mouseDelta = Vec2{0};
+    scroll = 0;
+    typed.clear();
+}
+
 void InputFeed::BeginFrame() {
     for (Switch& key : keys) key.changed = false;
     for (Switch& button : buttons) button.changed = false;

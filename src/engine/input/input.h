@@ -61,6 +61,8 @@ void ReleaseAll();
 /// Takes the waiting events up to the first that would hide another, such as the release of a button just pressed.
 void BeginFrame();
 bool HasBacklog();
+/// Forgets every event, key, button and finger, as at the start of the program. For tests.
+void Reset();
 
 }  // namespace InputFeed
 }  // namespace tandril

@@ -10,6 +10,9 @@ namespace {
 
 using Contact = std::pair<Ref<Collider>, Ref<Collider>>;
 
+// Those of the last report and of this one.
+std::vector<Contact> previous, current;
+
 const std::vector<Collider*>& Colliders() {
     return ActiveList<Collider>::All();
 }
@@ -83,7 +86,6 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask mask)
 }
 
 void ReportTriggerContacts() {
-    static std::vector<Contact> previous, current;
     std::swap(previous, current);
     current.clear();
     for (Collider* trigger : Colliders()) {
@@ -97,6 +99,11 @@ void ReportTriggerContacts() {
         const bool isNew = std::find(previous.begin(), previous.end(), Contact{trigger, other}) == previous.end();
         if (isNew && trigger && other) TellOfContact(*trigger, *other);
     }
+}
+
+void Reset() {
+    previous.clear();
+    current.clear();
 }
 
 }  // namespace tandril::Physics

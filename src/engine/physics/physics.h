@@ -42,6 +42,8 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask mask 
 
 /// Tells triggers of the colliders that have begun to touch them. For the host.
 void ReportTriggerContacts();
+/// Forgets the contacts of the last report. For tests.
+void Reset();
 
 }  // namespace Physics
 }  // namespace tandril

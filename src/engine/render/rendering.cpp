@@ -116,6 +116,12 @@ void gl::CountDraw(int triangles) {
 
 namespace Rendering {
 
+void Reset() {
+    state.globals.clear();
+    state.qualityLevel = 0;
+    state.statistics = {};
+}
+
 void SetGlobalFloat(std::string_view name, float value) {
     state.globals[std::string(name)] = value;
 }

@@ -42,6 +42,9 @@ void FrameDrawn(float milliseconds, int targetFrameRate);
 /// Of the frame drawn last, the interface included.
 const FrameStatistics& Statistics();
 
+/// Forgets the global values, the quality level and the statistics, but keeps what is on the graphics card. For tests.
+void Reset();
+
 /// Draws once in every way there is, so that no shader is compiled in the middle of a run.
 void WarmUp();
 

@@ -48,6 +48,10 @@ int Log::ErrorCount() {
     return errorCount;
 }
 
+void Log::ResetErrorCount() {
+    errorCount = 0;
+}
+
 int Log::AddListener(Listener listener) {
     Listeners().emplace(++lastListenerId, std::move(listener));
     return lastListenerId;

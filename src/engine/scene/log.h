@@ -19,6 +19,8 @@ using Listener = std::function<void(LogLevel, std::string_view)>;
 
 void Write(LogLevel level, std::string_view text);
 int ErrorCount();
+/// Counts errors from 0 again. For tests.
+void ResetErrorCount();
 /// Returns the number that RemoveListener takes.
 int AddListener(Listener listener);
 void RemoveListener(int id);

@@ -80,6 +80,12 @@ void AdvanceLoading() {
     Activate(load);
 }
 
+void Reset() {
+    definitions.clear();
+    pending.reset();
+    currentName.clear();
+}
+
 std::span<SceneObject* const> Roots() {
     return SceneGraph::Get().Roots();
 }

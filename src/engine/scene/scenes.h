@@ -40,6 +40,8 @@ const std::string& CurrentName();
 bool IsLoading();
 /// Takes a pending load one step further. For the host.
 void AdvanceLoading();
+/// Forgets every scene that was registered, and the load on its way. For tests.
+void Reset();
 
 std::span<SceneObject* const> Roots();
 int ObjectCount();

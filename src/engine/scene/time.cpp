@@ -53,4 +53,11 @@ void PassSuspended(float elapsed) {
     realtime += elapsed;
 }
 
+void Reset() {
+    scale = 1;
+    delta = unscaledDelta = 0;
+    now = unscaledNow = realtime = 0;
+    frameCount = 0;
+}
+
 }  // namespace tandril::Time

@@ -28,5 +28,7 @@ void SetScale(float scale);
 void BeginFrame(float elapsed);
 /// Lets real time pass without a frame. For the host.
 void PassSuspended(float elapsed);
+/// Goes back to the start of the program, at frame 0 and the normal pace. For tests.
+void Reset();
 
 }  // namespace tandril::Time

@@ -41,5 +41,10 @@ void SetModel(std::string model) {
 void SetReachability(NetworkReachability reachability) {
     chosenReachability = reachability;
 }
+void Reset() {
+    chosenMemory.reset();
+    chosenModel.reset();
+    chosenReachability.reset();
+}
 
 }  // namespace tandril::Device

@@ -20,6 +20,8 @@ bool IsOnline();
 void SetSystemMemoryMegabytes(int megabytes);
 void SetModel(std::string model);
 void SetReachability(NetworkReachability reachability);
+// Goes back to what the machine says.
+void Reset();
 
 }  // namespace Device
 }  // namespace tandril

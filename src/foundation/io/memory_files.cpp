@@ -5,10 +5,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/host/application.h"
+
 namespace tandril::Brevant::IO::BVFile {
 namespace {
 
 std::map<std::string, std::string, std::less<>> m_FakeFileIO;
+// A test may start the program again in this process, which begins with none.
+[[maybe_unused]] const bool forgottenAtReset = (Application::RestoreAtReset(m_FakeFileIO), true);
 
 }  // namespace
 

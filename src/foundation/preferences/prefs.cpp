@@ -5,11 +5,18 @@
 
 #include <fmt/core.h>
 
+#include "engine/host/application.h"
 #include "engine/storage/culture.h"
 #include "engine/storage/preferences.h"
 #include "foundation/preferences/secure_values.h"
 
 namespace tandril::BVSharedScripts::Prefs {
+namespace {
+
+// Each game that a test starts in this process counts from 0, as a new process does.
+[[maybe_unused]] const bool restoredAtReset = (Application::RestoreAtReset(m_KeysSaved), true);
+
+}  // namespace
 
 void SetBool(std::string_view key, bool value) {
     ++m_KeysSaved;

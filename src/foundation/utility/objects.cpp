@@ -53,8 +53,9 @@ SceneObject* CreatePlaneWithTexture(std::string_view textureName) {
 }
 
 float TouchInputModifier() {
-    static const float m_CurrentDPI = DeviceProfiles::GetDeviceDPI();
-    return m_CurrentDPI == 0 ? 1 : TARGET_DPI / m_CurrentDPI;
+    // Not kept, so that it follows the device a test chooses; finding it is a look through a short table.
+    const float dpi = DeviceProfiles::GetDeviceDPI();
+    return dpi == 0 ? 1 : TARGET_DPI / dpi;
 }
 
 }  // namespace tandril::BVUtility

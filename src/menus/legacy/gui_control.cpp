@@ -1,6 +1,14 @@
 #include "menus/legacy/gui_control.h"
 
+#include "engine/host/application.h"
+
 namespace tandril {
+namespace {
+
+// A test may start the game again in this process, which begins as a new process does.
+[[maybe_unused]] const bool restoredAtReset = (Application::RestoreAtReset(GUIControl::IsMouseOverLink), true);
+
+}  // namespace
 
 GUIControl::GUIControl(Rect drawRect, BVScaleType scaleType, Vec2 anchor)
     : m_ControlRectangle(ScaleRectByScaleType(drawRect, scaleType)), Anchor(anchor) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/menu.h"
-#include "progression/rewards/reward_collection.h"
+#include "menus/widgets/reward_collection.h"
 
 namespace tandril {
 

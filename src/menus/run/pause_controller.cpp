@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/host/application.h"
 #include "engine/scene/time.h"
 #include "foundation/logging/editor_debug.h"
 
 namespace tandril {
+
+namespace {
+
+// A test may start the game again in this process, which begins as a new process does.
+[[maybe_unused]] const bool restoredAtReset =
+    (Application::RestoreAtReset(PauseController::unpausedTime, PauseController::pauses), true);
+
+}  // namespace
 
 void PauseController::SetTimeScale(float scale) {
     unpausedTime = scale;

@@ -9,6 +9,9 @@
 namespace tandril {
 
 BVRatingsManager& BVRatingsManager::Manager() {
+    // A test may start the game again in this process, which counts a launch again.
+    [[maybe_unused]] static const bool forgottenAtReset =
+        (Application::AtReset([] { m_CurrentManager.reset(); }), true);
     if (!m_CurrentManager) {
         m_CurrentManager = std::make_unique<BVRatingsManagerAndroid>();
         m_CurrentManager->OnStart();

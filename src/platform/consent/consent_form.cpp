@@ -1,5 +1,6 @@
 #include "platform/consent/consent_form.h"
 
+#include "engine/host/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/analytics.h"
 #include "engine/services/consent_lookup.h"
@@ -14,6 +15,13 @@
 
 namespace tandril {
 namespace {
+
+// A test may start the game again in this process; each time it begins as in a new process.
+[[maybe_unused]] const bool restoredAtReset = [] {
+    Application::RestoreAtReset(BVConsentForm::isInEEAOrUnknown, BVConsentForm::downloadingJSON,
+                                BVConsentForm::downloadedEEALocation, BVConsentForm::showing);
+    return true;
+}();
 
 constexpr const char* kPicked = "hasPickedConsent";
 constexpr const char* kPickedManually = "hasPickedConsentManually";

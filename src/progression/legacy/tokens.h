@@ -7,11 +7,14 @@
 
 namespace tandril {
 
+// The characters that tokens unlock. It stands outside `Tokens` so that the menus can declare it alone.
+enum class TokenType { ERICA, BUBBLES, ZEROV, ERICA_BIKE, BUBBLES_BIKE, ZEROV_BIKE, SANTA };
+
 // A stored count of the tokens collected toward one character, which stops taking more once it is full. Whoever hands
 // out tokens owns the counter; the count itself lives in the player record.
 class Tokens {
 public:
-    enum class TokenType { ERICA, BUBBLES, ZEROV, ERICA_BIKE, BUBBLES_BIKE, ZEROV_BIKE, SANTA };
+    using TokenType = tandril::TokenType;
 
     virtual ~Tokens() = default;
 

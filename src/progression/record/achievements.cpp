@@ -1,8 +1,10 @@
 #include "progression/record/achievements.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/host/application.h"
 #include "progression/record/player_data.h"
 
 namespace tandril {
@@ -43,9 +45,12 @@ auto LoadTable() {
 
 }  // namespace
 
+// Read from the save on first use. A test may start the game again in this process, which reads it again.
 std::span<Achievements> Achievements::AchievementList() {
-    static auto table = LoadTable();
-    return table;
+    static std::optional<decltype(LoadTable())> table;
+    [[maybe_unused]] static const bool forgottenAtReset = (Application::AtReset([] { table.reset(); }), true);
+    if (!table) table = LoadTable();
+    return *table;
 }
 
 void Achievements::AddProgressToAchievements(AchievementType type, float progress) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/application.h"
 #include "engine/math/random.h"
 #include "engine/storage/calendar.h"
 #include "engine/storage/preferences.h"
@@ -151,6 +152,13 @@ CountedKind superBoost{{{"SuperBoostUsed"}}, consumableKinds};
 CountedKind magnet{{{"PickedUpMagnet"}}, powerupKinds};
 CountedKind scoreMultiplier{{{"PickedUpScoreMultiplier"}}, powerupKinds};
 CountedKind jetpack{{{"PickedUpJetpack"}}, powerupKinds};
+
+// A test may start the game again in this process, on another save.
+[[maybe_unused]] const bool forgottenAtReset =
+    (Application::RestoreAtReset(completedTutorial.copy, characterSelected.copy, consumableKinds.copy,
+                                 powerupKinds.copy, helmet.used.copy, superBoost.used.copy, magnet.used.copy,
+                                 scoreMultiplier.used.copy, jetpack.used.copy),
+     true);
 
 std::string RewardCollectedKey(int day) {
     return fmt::format("RewardCollected{}", day);

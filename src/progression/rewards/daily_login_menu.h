@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "menus/menu.h"
-#include "progression/rewards/reward_collection.h"
+#include "menus/widgets/reward_collection.h"
 
 namespace tandril {
 

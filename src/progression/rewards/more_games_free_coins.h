@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/storage/date_time.h"
-#include "progression/rewards/reward_collection.h"
+#include "menus/widgets/reward_collection.h"
 
 namespace tandril {
 

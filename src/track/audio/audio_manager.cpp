@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -13,6 +14,15 @@
 #include "track/world/run_controller.h"
 
 namespace tandril {
+
+namespace {
+
+// A test may start the game again in this process, which begins as a new process does.
+[[maybe_unused]] const bool restoredAtReset =
+    (Application::RestoreAtReset(AudioManager::SFXMuted, AudioManager::MusicMuted), true);
+
+}  // namespace
+
 namespace {
 
 constexpr int kTopPitchStep = 15;

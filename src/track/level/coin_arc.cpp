@@ -1,11 +1,22 @@
 #include "track/level/coin_arc.h"
 
+#include "engine/host/application.h"
 #include "foundation/utility/utility.h"
 #include "track/world/cell.h"
 #include "track/world/coin_manager.h"
 #include "track/world/game_data.h"
 
 namespace tandril {
+
+namespace {
+
+// A test may start the game again in this process, which begins as a new process does.
+[[maybe_unused]] const bool restoredAtReset =
+    (Application::RestoreAtReset(CoinCurveGenerator::xPos, CoinCurveGenerator::curveStartOffset,
+                                 CoinCurveGenerator::curveEndOffset),
+     true);
+
+}  // namespace
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "track/level/segment_manager.h"
 
+#include "engine/host/application.h"
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "menus/menu_manager.h"
@@ -8,6 +9,12 @@
 namespace tandril {
 
 namespace {
+
+// A test may start the game again in this process; its segments are filed afresh.
+[[maybe_unused]] const bool restoredAtReset =
+    (Application::RestoreAtReset(HLSegmentManager::timeSinceTransition, HLSegmentManager::HasSortedLists,
+                                 HLSegmentManager::Segments, HLSegmentManager::SortedSegments),
+     true);
 
 using Role = SegmentList SegmentLists::*;
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/host/application.h"
 #include "engine/math/random.h"
 #include "progression/economy/resource_manager.h"
 #include "track/level/segment_loader.h"
@@ -11,6 +12,14 @@
 #include "track/world/run_controller.h"
 
 namespace tandril {
+
+namespace {
+
+// A test may start the game again in this process, which begins as a new process does.
+[[maybe_unused]] const bool restoredAtReset =
+    (Application::RestoreAtReset(TandrilRunCreateCellModels::changeTheme), true);
+
+}  // namespace
 
 namespace {
 

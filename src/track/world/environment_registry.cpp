@@ -1,5 +1,6 @@
 #include "track/world/environment_registry.h"
 
+#include "engine/host/application.h"
 #include "engine/scene/log.h"
 #include "track/world/environment.h"
 #include "track/world/game_constants.h"
@@ -32,6 +33,8 @@ TemplatePtr ZOZEnvironmentAssetData::ObjectData() const {
 
 ZOZEnvironmentManager& ZOZEnvironmentManager::Instance() {
     static ZOZEnvironmentManager instance;
+    // A test may start the game again in this process, whose scene no longer holds what was loaded.
+    [[maybe_unused]] static const bool forgottenAtReset = (Application::AtReset([] { instance = {}; }), true);
     return instance;
 }
 

@@ -1,5 +1,6 @@
 #include "track/world/game_data.h"
 
+#include "engine/host/application.h"
 #include "engine/services/analytics.h"
 #include "progression/characters/character_data.h"
 #include "progression/record/achievements.h"
@@ -9,6 +10,30 @@
 namespace tandril {
 
 namespace {
+
+// A test may play one game after another in this process; each begins as a new process would.
+[[maybe_unused]] const bool restoredAtReset = [] {
+    using G = GameData;
+    Application::RestoreAtReset(
+        G::GameState, G::IsPaused, G::hasDownloadedRemoteConfig, G::tutorialSection, G::TutorialSpeed, G::InCutscene,
+        G::JustRun, G::NumberOfRuns, G::SavedNumberOfRuns, G::DeviceQuality, G::CharacterUsedOnRun,
+        G::OptionSensitivity, G::OptionMusicVolume, G::OptionSoundVolume, G::localCoinsToSpend, G::gemsToSpend,
+        G::m_HelmetQuantity, G::m_SuperBoostQuantity, G::KillsPerChest, G::KillsAtStartOfRun, G::ChestsAtStartOfRun,
+        G::CoinsCollectedOnRun, G::DistanceThisRun, G::ScoreThisRun, G::ScoreChanged, G::HitHighscore,
+        G::ResurrectionsThisRun, G::BoughtResurrectionsThisRun, G::HasSeenDeathScreenThisRun, G::InnerScoreMultiplier,
+        G::PickupMultipier, G::IsScoreBoosting, G::CoinMultiplier, G::HasDoubleCoinsUpgrade, G::MagnetTimeRemaining,
+        G::CoinMultiplierTimeRemaining, G::ScoreMultiplierTimeRemaining, G::DoubleJumpTimeRemaining, G::IsBoosting,
+        G::BoostingTimeRemaining, G::IsSuperBoosting, G::SuperBoostTime, G::IsInvincible, G::IsResurrectionActive,
+        G::IsSuperResurrectionActive, G::ResurrectionTimeLeft, G::ResurrectionCooldownLeft, G::PlayerRunSpeed,
+        G::UnaffectedPlayerRunSpeed, G::PlayerSpawnSpeed, G::speedTime, G::SpeedOverride, G::PlayerTimer,
+        G::PlayerPosition, G::PlayerCurrentCell, G::UpdateTimeMultiplier, G::TileSpawnList, G::CurrentTheme,
+        G::CurrentSubTheme, G::aiChase, G::aiEnabled);
+    Application::RestoreAtReset(TestRun::IsInTestingMode, TestRun::testEnvironment, TestRun::testSubTheme,
+                                TestRun::TestingSpeed, CommonCoinSettings::CoinHeightCurve,
+                                CommonCoinSettings::CoinLength, CommonCoinSettings::CoinNumberPerSpawn);
+    Application::RestoreAtReset(GameConstants::MinSpeed, GameConstants::MaxSpeed, GameConstants::TimeTillMaxSpeed);
+    return true;
+}();
 
 constexpr int kNotableBalance = 9000;
 constexpr int kScoreBoostBonus = 10;

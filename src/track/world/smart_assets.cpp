@@ -1,11 +1,20 @@
 #include "track/world/smart_assets.h"
 
+#include "engine/host/application.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 
 namespace tandril {
+
+namespace {
+
+// A test may start the game again in this process, which begins as a new process does.
+[[maybe_unused]] const bool restoredAtReset =
+    (Application::RestoreAtReset(SmartTexture2D::m_LoadedTextures, BVSmartMaterial::UsingLightmaps), true);
+
+}  // namespace
 
 namespace {
 

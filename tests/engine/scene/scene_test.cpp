@@ -42,7 +42,13 @@ Probe& AddProbe(const char* name) {
     return SceneObject::Create(name).Add<Probe>();
 }
 
-TEST(Scene, IsBuiltWholeThenCreatedThenStartedInAuthoredOrder) {
+// What the probes of other tests noted as they were destroyed is not this test's.
+class Scene : public testing::Test {
+protected:
+    Scene() { calls.clear(); }
+};
+
+TEST_F(Scene, IsBuiltWholeThenCreatedThenStartedInAuthoredOrder) {
     Scenes::Register("level", {[] {
                          SceneObject& b = SceneObject::Create("b");
                          AddProbe("a");
@@ -58,7 +64,7 @@ TEST(Scene, IsBuiltWholeThenCreatedThenStartedInAuthoredOrder) {
     EXPECT_THAT(TakeCalls(), ElementsAre("hidden.created", "hidden.enabled"));
 }
 
-TEST(Scene, HeldLoadWaitsAndThenReplacesAllButKeptObjects) {
+TEST_F(Scene, HeldLoadWaitsAndThenReplacesAllButKeptObjects) {
     const Ref<Probe> dropped = AddProbe("dropped");
     const Ref<Probe> kept = AddProbe("kept");
     kept->Object().KeepAcrossLoads();
@@ -81,7 +87,7 @@ TEST(Scene, HeldLoadWaitsAndThenReplacesAllButKeptObjects) {
     EXPECT_THROW(Scenes::Load("nowhere"), std::invalid_argument);
 }
 
-TEST(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesRefs) {
+TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesRefs) {
     const Ref<Probe> probe = AddProbe("a");
     const Ref<SceneObject> child = probe->Object().AddChild("child");
     probe->onFrame = [&] { Destroy(&probe->Object()); };
@@ -96,7 +102,7 @@ TEST(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesRefs) {
     EXPECT_THROW(child->Name(), std::logic_error);
 }
 
-TEST(Scene, AHookMayThrowOrDestroyItsOwnObjectAtOnce) {
+TEST_F(Scene, AHookMayThrowOrDestroyItsOwnObjectAtOnce) {
     AddProbe("a").onFrame = [] { throw std::runtime_error("broken"); };
     Probe& b = AddProbe("b");
     b.onFrame = [&b] {
@@ -110,7 +116,7 @@ TEST(Scene, AHookMayThrowOrDestroyItsOwnObjectAtOnce) {
     EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
-TEST(Scene, AHookThatReordersItsSiblingsHidesNoneFromActivation) {
+TEST_F(Scene, AHookThatReordersItsSiblingsHidesNoneFromActivation) {
     struct ComesToFront : Component {
         void OnEnabled() override { Object().SetSiblingIndex(Object().Parent()->ChildCount()); }
     };
@@ -122,7 +128,7 @@ TEST(Scene, AHookThatReordersItsSiblingsHidesNoneFromActivation) {
     EXPECT_THAT(TakeCalls(), ElementsAre("second.created", "second.enabled"));
 }
 
-TEST(Scene, SuspensionStopsFramesAndGameTime) {
+TEST_F(Scene, SuspensionStopsFramesAndGameTime) {
     AddProbe("a").onFrame = Application::Suspend;
     TakeCalls();
     Frame();
@@ -163,6 +169,7 @@ TEST(Tween, ANewOneReplacesTheOldAndEndsOnItsGoal) {
 }
 
 TEST(Event, BearsHandlersThatChangeItWhileItIsRaised) {
+    std::vector<std::string> seen;
     auto event = std::make_unique<Event<int>>();
     SceneObject& owner = SceneObject::Create("owner");
     Subscription self = 0, victim = 0;
@@ -170,17 +177,17 @@ TEST(Event, BearsHandlersThatChangeItWhileItIsRaised) {
         event->Unsubscribe(self);
         event->Unsubscribe(victim);
         event->Subscribe([&](int) { event.reset(); });
-        event->Subscribe([](int) { calls.emplace_back("after the end"); });
-        calls.emplace_back("once");
+        event->Subscribe([&seen](int) { seen.emplace_back("after the end"); });
+        seen.emplace_back("once");
     });
-    victim = event->Subscribe([](int) { calls.emplace_back("victim"); });
+    victim = event->Subscribe([&seen](int) { seen.emplace_back("victim"); });
     event->Subscribe([](int) { throw std::runtime_error("broken"); });
-    event->Subscribe(&owner, [](int) { calls.emplace_back("owned"); });
+    event->Subscribe(&owner, [&seen](int) { seen.emplace_back("owned"); });
 
     event->Raise(1);
     DestroyNow(&owner);
     event->Raise(2);
-    EXPECT_THAT(TakeCalls(), ElementsAre("once", "owned"));
+    EXPECT_THAT(seen, ElementsAre("once", "owned"));
     EXPECT_FALSE(event);
 }
 

@@ -1,4 +1,4 @@
-#include "progression/rewards/reward_collection.h"
+#include "menus/widgets/reward_collection.h"
 
 #include <utility>
 
