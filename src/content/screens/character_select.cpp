@@ -110,7 +110,7 @@ MenuCharacterSelect& BuildCharacterSelectScreen(SceneObject& parent, TopBarManag
     // The header keeps to the corners: on a squat screen the model's head reaches up between them.
     SceneObject& header = AddGroup(body, "Header");
     menu.bannerAdjustments = ui::RectTransform::Of(header);
-    AddRibbon(header, "Title", "HEROES", TopLeft(140, -kTopBarHeight - 56).Size(250, 78));
+    AddRibbon(header, "Title", "HEROES", TopLeft(140, -kTopBarHeight - 42).Size(250, 78));
     menu.freeCoinsBtn = AddTileButton(header, "freeCoinsBtn", Role::Video, Icon::CoinsMedium, "+1000",
                                       TopRight(-78, -kTopBarHeight - 72).Size(112));
     AddIcon(*menu.freeCoinsBtn, "Video", Icon::Video, TopLeft(4, -8).Size(48));
