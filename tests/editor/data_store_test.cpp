@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/server/level_server.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -41,20 +42,24 @@ protected:
         return Files::Read(folder.Path() / ("ServerData_" + kind + ".json")).value();
     }
 
+    // The client's events outlive each test, so their handlers leave with this.
+    struct Listener final : Tracked {};
+
     TempFolder folder;
     LevelServer server{{folder.Path(), "a token&more"}};
     REDataStore& client = REDataStore::Instance();
     std::optional<Status> status;
+    Listener listener;
 };
 
 TEST_F(DataStoreTest, FetchedRecordsComeTilesFirstAndGoBackUnchanged) {
     std::vector<std::pair<std::string, std::string>> tiles, segments;
-    client.OnTileLoad.Subscribe([&](const std::string& name, const std::string& text) {
+    client.OnTileLoad.Subscribe(&listener, [&](const std::string& name, const std::string& text) {
         EXPECT_TRUE(segments.empty());
         tiles.emplace_back(name, text);
     });
     client.OnSegmentLoad.Subscribe(
-        [&](const std::string& name, const std::string& text) { segments.emplace_back(name, text); });
+        &listener, [&](const std::string& name, const std::string& text) { segments.emplace_back(name, text); });
     client.Load(Hear());
     EXPECT_TRUE(REDataStore::IsDownloadingNewData);
     ASSERT_EQ(Answer(), Status::success);
@@ -71,8 +76,8 @@ TEST_F(DataStoreTest, FetchedRecordsComeTilesFirstAndGoBackUnchanged) {
 TEST_F(DataStoreTest, SegmentsFollowTheirTilesAndOnlySuccessIsAnnounced) {
     std::vector<std::string> events;
     client.OnRenameSuccess.Subscribe(
-        [&](const std::string& from, const std::string& to, bool) { events.push_back(from + ">" + to); });
-    client.OnDeleteResponse.Subscribe([&](const std::string& name, bool) { events.push_back("-" + name); });
+        &listener, [&](const std::string& from, const std::string& to, bool) { events.push_back(from + ">" + to); });
+    client.OnDeleteResponse.Subscribe(&listener, [&](const std::string& name, bool) { events.push_back("-" + name); });
     Add("a", R"({"Name":"a","Type":"RunA"})", true);
     Add("b", R"({"Name":"b","Type":"RunB"})", true);
     Add("s", R"({"Name":"s","theme":"City","Tiles":["a","b","a"]})", false);
@@ -89,7 +94,8 @@ TEST_F(DataStoreTest, SegmentsFollowTheirTilesAndOnlySuccessIsAnnounced) {
     EXPECT_THAT(Stored("Segments"), EndsWith(R"("Tiles":["\"&=+","\"&=+"]}]})"));
 }
 
-// A record stands two levels deeper in its document than alone, and the readers limit how deep a text may go.
+// A record stands two levels deeper in its document than alone, and the readers limit how deep a text may go: the
+// first depth that the document cannot hold is refused, and the deepest it can is taken.
 TEST_F(DataStoreTest, ARecordIsTakenOnlyWhenItsDocumentStillReadsWithIt) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     int deepest = 1;
@@ -98,7 +104,7 @@ TEST_F(DataStoreTest, ARecordIsTakenOnlyWhenItsDocumentStillReadsWithIt) {
         const std::string kind = isTile ? "Tiles" : "Segments";
         const std::string opening = isTile ? R"({"Type":"RunA","x":)" : R"({"theme":"City","Tiles":[],"x":)";
         const std::string before = Stored(kind);
-        EXPECT_EQ(Add("deep", opening + nested(deepest - 1) + "}", isTile), Status::bad_input) << kind;
+        EXPECT_EQ(Add("deep", opening + nested(deepest - 2) + "}", isTile), Status::bad_input) << kind;
         EXPECT_EQ(Stored(kind), before);
         EXPECT_EQ(Add("deep", opening + nested(deepest - 3) + "}", isTile), Status::success) << kind;
         EXPECT_TRUE(JsonNode::TryParse(Stored(kind))) << kind;
