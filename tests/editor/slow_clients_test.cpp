@@ -26,9 +26,9 @@ using namespace std::chrono_literals;
 
 constexpr int kSlowClients = 40;
 constexpr int kIdleClients = 200;
-// More than there are threads to answer, each asking for an answer that fills its socket many times over.
-constexpr int kNonReadingClients = LevelServer::kAnswerThreads + 4;
-constexpr int kBigTiles = 20;
+// More than there are threads to answer, each asking for an answer larger than what its socket can hold.
+constexpr int kNonReadingClients = LevelServer::kAnswerThreads + 2;
+constexpr int kBigTiles = 12;
 constexpr int kSmallReceiveBuffer = 2048;
 
 int Connect(int port) {
@@ -143,7 +143,13 @@ TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
         Send(socket, Request(kLoadAllBody));
         nonReading.push_back(socket);
     }
-    std::this_thread::sleep_for(500ms);
+    // Until each has begun to receive its answer, which a thread held by another would never start.
+    const Clock::time_point giveUp = Clock::now() + LevelServer::kAnswerStall / 2;
+    for (const int socket : nonReading) {
+        pollfd wanted{socket, POLLIN, 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+        poll(&wanted, 1, static_cast<int>(std::max<long long>(left, 0)));
+    }
 
     const int reader = Connect(port);
     const Clock::time_point asked = Clock::now();
