@@ -91,7 +91,8 @@ TEST_F(DataStoreTest, SegmentsFollowTheirTilesAndOnlySuccessIsAnnounced) {
     EXPECT_THAT(Stored("Segments"), EndsWith(R"("Tiles":["\"&=+","\"&=+"]}]})"));
 }
 
-// A record stands two levels deeper in its document than alone, and the readers limit how deep a text may go.
+// A record stands two levels deeper in its document than alone, and the readers limit how deep a text may go: the
+// first depth that the document cannot hold is refused, and the deepest it can is taken.
 TEST_F(DataStoreTest, ARecordIsTakenOnlyWhenItsDocumentStillReadsWithIt) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     int deepest = 1;
@@ -100,7 +101,7 @@ TEST_F(DataStoreTest, ARecordIsTakenOnlyWhenItsDocumentStillReadsWithIt) {
         const std::string kind = isTile ? "Tiles" : "Segments";
         const std::string opening = isTile ? R"({"Type":"RunA","x":)" : R"({"theme":"City","Tiles":[],"x":)";
         const std::string before = Stored(kind);
-        EXPECT_EQ(Add("deep", opening + nested(deepest - 1) + "}", isTile), Status::bad_input) << kind;
+        EXPECT_EQ(Add("deep", opening + nested(deepest - 2) + "}", isTile), Status::bad_input) << kind;
         EXPECT_EQ(Stored(kind), before);
         EXPECT_EQ(Add("deep", opening + nested(deepest - 3) + "}", isTile), Status::success) << kind;
         EXPECT_TRUE(JsonNode::TryParse(Stored(kind))) << kind;

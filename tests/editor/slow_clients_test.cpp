@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "editor/server/level_server.h"
+#include "editor/server/level_store.h"
 #include "editor/server/protocol.h"
 #include "engine/net/http.h"
 #include "engine/storage/json.h"
@@ -24,6 +26,10 @@ using namespace std::chrono_literals;
 
 constexpr int kSlowClients = 40;
 constexpr int kIdleClients = 200;
+// More than there are threads to answer, each asking for an answer larger than what its socket can hold.
+constexpr int kNonReadingClients = LevelServer::kAnswerThreads + 2;
+constexpr int kBigTiles = 12;
+constexpr int kSmallReceiveBuffer = 2048;
 
 int Connect(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -45,13 +51,40 @@ bool IsClosed(int socket) {
     return recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
+int PortOf(const LevelServer& server) {
+    const std::string& address = server.Address();
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+std::string Request(std::string_view body, std::string_view headers = "") {
+    return fmt::format("POST {}?{}=token HTTP/1.1\r\nHost: level\r\n{}Content-Length: {}\r\n\r\n{}",
+                       level_protocol::kPath, level_protocol::kTokenKey, headers, body.size(), body);
+}
+
+// All that comes until the server closes, or what came before the time ran out.
+std::string ReadAll(int socket, Clock::duration wait) {
+    const Clock::time_point giveUp = Clock::now() + wait;
+    std::string bytes;
+    char block[64 << 10];
+    while (Clock::now() < giveUp) {
+        pollfd wanted{socket, POLLIN, 0};
+        if (poll(&wanted, 1, 100) == 0) continue;
+        const ssize_t count = recv(socket, block, sizeof block, 0);
+        if (count <= 0) break;
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+const std::string kLoadAllBody = fmt::format("{}={}", level_protocol::kFunctionField, "level%2FloadAll");
+
 // Clients on loopback that take their time: some send the start of a request and then a byte now and again, the rest
 // nothing at all.
 TEST(LevelServerClients, SlowOrIdleOnesHoldUpNoOneAndAreDroppedAtTheDeadline) {
     TempFolder folder;
     const LevelServer server{{folder.Path(), "token"}};
     const std::string& address = server.Address();
-    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    const int port = PortOf(server);
     std::vector<int> slow, idle;
     for (int client = 0; client < kSlowClients; ++client) {
         slow.push_back(Connect(port));
@@ -85,6 +118,132 @@ TEST(LevelServerClients, SlowOrIdleOnesHoldUpNoOneAndAreDroppedAtTheDeadline) {
     EXPECT_THAT(open, testing::IsEmpty());
     for (const int socket : slow) close(socket);
     for (const int socket : idle) close(socket);
+}
+
+// Clients that ask for every record and never read the answer hold no thread that answers, and stopping the server
+// waits for none of them.
+TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
+    TempFolder folder;
+    {
+        LevelStore store(folder.Path());
+        const std::string filler(LevelStore::kMaxRecordBytes - 1024, 'a');
+        for (int tile = 0; tile < kBigTiles; ++tile)
+            ASSERT_EQ(store.Add(fmt::format("big {}", tile), R"({"Type":"RunA","x":")" + filler + "\"}", true),
+                      LevelStore::Status::success);
+    }
+    auto server = std::make_unique<LevelServer>(LevelServer::Options{folder.Path(), "token"});
+    const int port = PortOf(*server);
+    std::vector<int> nonReading;
+    for (int client = 0; client < kNonReadingClients; ++client) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kSmallReceiveBuffer, sizeof kSmallReceiveBuffer);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        Send(socket, Request(kLoadAllBody));
+        nonReading.push_back(socket);
+    }
+    // Until each has begun to receive its answer, which a thread held by another would never start.
+    const Clock::time_point giveUp = Clock::now() + LevelServer::kAnswerStall / 2;
+    for (const int socket : nonReading) {
+        pollfd wanted{socket, POLLIN, 0};
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+        poll(&wanted, 1, static_cast<int>(std::max<long long>(left, 0)));
+    }
+
+    const int reader = Connect(port);
+    const Clock::time_point asked = Clock::now();
+    Send(reader, Request(kLoadAllBody));
+    const std::string answer = ReadAll(reader, 2s);
+    EXPECT_LT(Clock::now() - asked, 2s);
+    EXPECT_GT(answer.size(), kBigTiles * (LevelStore::kMaxRecordBytes - 1024));
+    EXPECT_THAT(answer, testing::EndsWith(R"("m":"success"}})"));
+    close(reader);
+
+    const Clock::time_point stopping = Clock::now();
+    server.reset();
+    EXPECT_LT(Clock::now() - stopping, LevelServer::kAnswerStall);
+    for (const int socket : nonReading) close(socket);
+}
+
+// Clients that each send all but the last byte of a long request: past the reception's budget, the oldest go first.
+TEST(LevelServerClients, NearlyWholeRequestsAreHeldOnlyUpToTheBudget) {
+    TempFolder folder;
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    const std::string body(3 * LevelStore::kMaxRecordBytes, 'a');
+    const std::string request = Request(body).substr(0, Request(body).size() - 1);
+    const std::size_t held = LevelServer::kMaxWaitingBytes / request.size();
+    constexpr int kOverBudget = 4;
+    std::vector<int> clients;
+    for (std::size_t client = 0; client < held + kOverBudget; ++client) {
+        clients.push_back(Connect(port));
+        for (std::size_t sent = 0; sent < request.size();) {
+            const ssize_t count = send(clients.back(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            ASSERT_GT(count, 0);
+            sent += static_cast<std::size_t>(count);
+        }
+    }
+    const Clock::time_point giveUp = Clock::now() + 2s;
+    while (std::ranges::count_if(clients, IsClosed) < kOverBudget && Clock::now() < giveUp)
+        std::this_thread::sleep_for(10ms);
+    std::vector<bool> closed;
+    std::ranges::transform(clients, std::back_inserter(closed), IsClosed);
+    std::vector<bool> expected(clients.size(), false);
+    std::fill_n(expected.begin(), kOverBudget, true);
+    EXPECT_EQ(closed, expected);
+    for (const int socket : clients) close(socket);
+}
+
+// The reception reads a head however it comes, and answers some that it cannot take itself.
+TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
+    TempFolder folder;
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    const std::string loadAll = Request(kLoadAllBody);
+    const std::size_t headEnd = loadAll.find("\r\n\r\n");
+    const std::string expecting = Request(kLoadAllBody, "Expect: 100-continue\r\n");
+    const std::string tooLong = fmt::format("Content-Length: {}\r\n", 2 * LevelStore::kMaxRecordBytes * 3);
+    const std::string twoLengths =
+        Request(kLoadAllBody, fmt::format("Content-Length: {}\r\n", kLoadAllBody.size() + 4));
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> pieces;
+        std::string_view answerStart;
+        std::string_view answerEnd;
+    };
+    const std::vector<Case> cases{
+        {"the head split in the middle of a line and at its end",
+         {loadAll.substr(0, 20), loadAll.substr(20, headEnd + 2 - 20), loadAll.substr(headEnd + 2)},
+         "HTTP/1.1 200 OK",
+         R"("m":"success"}})"},
+        {"one that waits to be told to go on",
+         {expecting.substr(0, expecting.find("\r\n\r\n") + 4), kLoadAllBody},
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK",
+         R"("m":"success"}})"},
+        {"a body longer than any request may be, not sent",
+         {fmt::format("POST {}?{}=token HTTP/1.1\r\n{}\r\n", level_protocol::kPath, level_protocol::kTokenKey,
+                      tooLong)},
+         "HTTP/1.1 ",
+         R"("m":"bad_input"}})"},
+        {"a body in chunks",
+         {fmt::format("POST {}?{}=token HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+                      level_protocol::kPath, level_protocol::kTokenKey, kLoadAllBody.size(), kLoadAllBody)},
+         "HTTP/1.1 411 Length Required",
+         R"("m":"bad_input"}})"},
+        {"two lengths", {twoLengths}, "HTTP/1.1 400 Bad Request", R"("m":"bad_input"}})"},
+    };
+    for (const Case& test : cases) {
+        const int socket = Connect(port);
+        for (const std::string& piece : test.pieces) {
+            Send(socket, piece);
+            std::this_thread::sleep_for(50ms);
+        }
+        const std::string answer = ReadAll(socket, 3s);
+        EXPECT_THAT(answer, testing::StartsWith(test.answerStart)) << test.name;
+        EXPECT_THAT(answer, testing::EndsWith(test.answerEnd)) << test.name;
+        close(socket);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "content/scenes/run_world.h"
+#include "engine/math/math.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/analytics.h"
 #include "engine/storage/json.h"
@@ -281,11 +282,11 @@ TEST_F(RunController, NoRunStartsWhereTheDocumentHoldsNoSegments) {
 }
 
 // Each of the two would raise its error every frame: a rotation through nodes that only Once can turn through, and a
-// wrap mode that moves nothing.
+// wrap mode that moves nothing. The first would go on along its path if it were not stopped.
 TEST_F(RunController, AnObstacleThatCannotMoveSaysSoOnceAndStandsWhileTheTrackGoesOn) {
     constexpr std::string_view kFaultyTiles = R"({"Tiles":[{"Name":"street","Type":"RunA","Obstacles":[
         {"type":"AVOID1","locationNodes":["1.5,0,0","1.5,0,5"],"rotationNodes":["0,0,0","0,90,0"],"wrapMode":"Loop",
-         "rotationActivationDistance":"60"},
+         "speed":"2","activationDistance":"60","rotationActivationDistance":"60"},
         {"type":"AVOID2","locationNodes":["-1.5,0,0","-1.5,0,5"],"wrapMode":"Default","activationDistance":"60"}]}]})";
     LogCapture log;
     allowedErrors = 1000;
@@ -300,10 +301,12 @@ TEST_F(RunController, AnObstacleThatCannotMoveSaysSoOnceAndStandsWhileTheTrackGo
     const float beyondIt = (*first)->CellPosition.z + 3 * 39.95f;
     RunUntil([&] { return GameData::PlayerCurrentCell && GameData::PlayerCurrentCell->CellPosition.z > beyondIt; });
 
+    // The first takes one step, on the frame its fault shows, and would have gone on for metres.
+    constexpr float kOneStep = 0.1f;
     for (const CellPtr& cell : Controller().m_cells | std::views::filter(isStreet)) {
         for (const HLObstacle& obstacle : cell->m_ObstacleList) {
-            EXPECT_EQ(obstacle.ObjectMesh->sceneObject->Position(),
-                      cell->CellPosition + obstacle.ObstacleDefinition->PositionNodes.at(0));
+            const Vec3 start = cell->CellPosition + obstacle.ObstacleDefinition->PositionNodes.at(0);
+            EXPECT_LT(SqrLength(obstacle.ObjectMesh->sceneObject->Position() - start), kOneStep * kOneStep);
         }
     }
     const auto faults = std::ranges::count_if(log.Take(), [](const std::string& entry) {

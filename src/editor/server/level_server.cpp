@@ -1,6 +1,9 @@
 #include "editor/server/level_server.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -9,6 +12,8 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "editor/server/level_api.h"
 #include "editor/server/protocol.h"
@@ -24,6 +29,7 @@ using Clock = Reception::Clock;
 // Escaping can make a record three times as long.
 constexpr std::size_t kMaxRequestBytes = 3 * LevelStore::kMaxRecordBytes + 4096;
 constexpr std::size_t kMaxHeadBytes = 16 << 10;
+constexpr const char* kJsonType = "application/json";
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
@@ -38,7 +44,7 @@ bool IsSameSecret(std::string_view given, std::string_view secret) {
 
 void Reply(httplib::Response& response, int httpStatus, const std::string& answer) {
     response.status = httpStatus;
-    response.set_content(answer, "application/json");
+    response.set_content(answer, kJsonType);
 }
 
 // The library's own default would let a second server listen on the same port.
@@ -60,14 +66,13 @@ std::string AddressOf(int socket, Ask ask, int& port) {
     return host;
 }
 
-// A request that has come whole, read from memory, and its answer, written to the client within a deadline.
+// A request that has come whole, read from memory, and its answer, written to memory.
 class HeldRequest final : public httplib::Stream {
 public:
-    HeldRequest(int socket, std::string request)
-        : socket_(socket), request_(std::move(request)), deadline_(Clock::now() + LevelServer::kAnswerDeadline) {}
+    HeldRequest(int socket, std::string request) : socket_(socket), request_(std::move(request)) {}
 
     bool is_readable() const override { return read_ < request_.size(); }
-    bool is_writable() const override { return WaitToWrite(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, std::size_t size) override {
         const std::size_t count = std::min(size, request_.size() - read_);
@@ -76,11 +81,8 @@ public:
         return static_cast<ssize_t>(count);
     }
     ssize_t write(const char* bytes, std::size_t size) override {
-        while (WaitToWrite()) {
-            const ssize_t sent = send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
-        }
-        return -1;
+        answer_.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -91,42 +93,113 @@ public:
     }
     socket_t socket() const override { return socket_; }
 
-private:
-    bool WaitToWrite() const {
-        using namespace std::chrono;
-        const auto left = ceil<milliseconds>(deadline_ - Clock::now()).count();
-        pollfd wanted{socket_, POLLOUT, 0};
-        return left > 0 && poll(&wanted, 1, static_cast<int>(left)) == 1 && (wanted.revents & POLLOUT) != 0;
-    }
+    std::string TakeAnswer() { return std::move(answer_); }
 
+private:
     const int socket_;
     const std::string request_;
-    const Clock::time_point deadline_;
     std::size_t read_ = 0;
+    std::string answer_;
+};
+
+void Drop(int socket) {
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+// Threads that answer whole requests, from a queue of bounded length. A request beyond it, or one still queued when
+// they stop, is closed unanswered.
+class Answerers {
+public:
+    using Answer = std::function<void(int socket, std::string request)>;
+
+    explicit Answerers(Answer answer) : answer_(std::move(answer)) {
+        for (int i = 0; i < LevelServer::kAnswerThreads; ++i) threads_.emplace_back([this] { Run(); });
+    }
+    Answerers(const Answerers&) = delete;
+    Answerers& operator=(const Answerers&) = delete;
+    ~Answerers() { Stop(); }
+
+    void Enqueue(int socket, std::string request) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!stopping_ && queued_.size() < LevelServer::kMaxQueuedRequests) {
+                queued_.push_back({socket, std::move(request)});
+                ready_.notify_one();
+                return;
+            }
+        }
+        Drop(socket);
+    }
+
+    /// Waits only for the answers being made.
+    void Stop() {
+        std::deque<Job> unstarted;
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            unstarted.swap(queued_);
+        }
+        ready_.notify_all();
+        for (const Job& job : unstarted) Drop(job.socket);
+        for (std::thread& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+
+private:
+    struct Job {
+        int socket;
+        std::string request;
+    };
+
+    void Run() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            ready_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            if (stopping_) return;
+            Job job = std::move(queued_.front());
+            queued_.pop_front();
+            lock.unlock();
+            answer_(job.socket, std::move(job.request));
+        }
+    }
+
+    const Answer answer_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<Job> queued_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
 };
 
 // Hands each accepted connection to the reception, on the thread that accepted it, and answers only whole requests
 // on its threads, so that no client can hold one of them while it takes its time.
 class GuardedHttp final : public httplib::Server {
 public:
-    GuardedHttp() : answerers_(LevelServer::kAnswerThreads) {
-        const Reception::Limits limits{LevelServer::kRequestDeadline, LevelServer::kMaxWaitingClients, kMaxHeadBytes,
-                                       kMaxRequestBytes};
+    GuardedHttp() : answerers_([this](int socket, std::string request) { Answer(socket, std::move(request)); }) {
+        const Reception::Limits limits{.deadline = LevelServer::kRequestDeadline,
+                                       .maxWaiting = LevelServer::kMaxWaitingClients,
+                                       .maxHeadBytes = kMaxHeadBytes,
+                                       .maxBodyBytes = kMaxRequestBytes,
+                                       .maxRequestBytes = LevelServer::kMaxWaitingBytes,
+                                       .sendingStall = LevelServer::kAnswerStall,
+                                       .maxAnswerBytes = LevelServer::kMaxUnsentBytes,
+                                       .refusalBody = StatusAnswer(Status::bad_input),
+                                       .refusalType = kJsonType};
         try {
-            reception_ = std::make_unique<Reception>(limits, [this](int socket, std::string request) {
-                answerers_.enqueue(
-                    [this, socket, request = std::move(request)]() mutable { Answer(socket, std::move(request)); });
-            });
+            reception_ = std::make_unique<Reception>(
+                limits, [this](int socket, std::string request) { answerers_.Enqueue(socket, std::move(request)); });
         } catch (...) {
             // Its threads must not outlive it.
-            answerers_.shutdown();
+            answerers_.Stop();
             throw;
         }
         new_task_queue = [] { return new AtOnce; };
     }
+    // The answers being made still go to the reception, and what comes after to nobody.
     ~GuardedHttp() override {
+        answerers_.Stop();
         reception_.reset();
-        answerers_.shutdown();
     }
 
 private:
@@ -144,11 +217,10 @@ private:
         HeldRequest held(socket, std::move(request));
         bool closed = false;
         process_request(held, true, closed, nullptr);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
+        reception_->Answer(socket, held.TakeAnswer());
     }
 
-    httplib::ThreadPool answerers_;
+    Answerers answerers_;
     std::unique_ptr<Reception> reception_;
 };
 
@@ -194,7 +266,12 @@ LevelServer::LevelServer(const Options& options) {
     state_ = std::make_unique<State>(options);
     State& state = *state_;
 
-    state.http.set_socket_options(AllowQuickRestart);
+    // The last socket made is the one that is bound.
+    int listening = -1;
+    state.http.set_socket_options([&listening](socket_t socket) {
+        AllowQuickRestart(socket);
+        listening = socket;
+    });
     state.http.set_payload_max_length(kMaxRequestBytes);
     state.http.set_pre_routing_handler(
         [&state](const auto& request, auto& response) { return state.CheckSender(request, response); });
@@ -207,6 +284,10 @@ LevelServer::LevelServer(const Options& options) {
     const int port = options.port == 0 ? state.http.bind_to_any_port(host)
                                        : (state.http.bind_to_port(host, options.port) ? options.port : -1);
     if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {} port {}", host, options.port));
+    // The library waits for only a handful of connections not yet accepted, so a burst of them would be made to try
+    // again a second later.
+    listen(listening, SOMAXCONN);
+    state.http.set_socket_options(AllowQuickRestart);
     address_ = fmt::format("http://{}:{}", host.find(':') == std::string::npos ? host : '[' + host + ']', port);
 
     state.listener = std::thread([&state] {

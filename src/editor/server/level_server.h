@@ -25,9 +25,16 @@ public:
     static constexpr std::chrono::seconds kRequestDeadline{5};
     /// Clients whose request is still coming. One more drops the one that has waited longest.
     static constexpr std::size_t kMaxWaitingClients = 512;
-    /// Only a whole request reaches one of these threads, which then has this long to hand over its answer.
+    /// All the bytes of the requests still coming, together. Beyond it, the one that has waited longest is dropped.
+    static constexpr std::size_t kMaxWaitingBytes = 64 << 20;
+    /// Only a whole request reaches one of these threads, which makes its answer in memory and hands it back.
     static constexpr int kAnswerThreads = 8;
-    static constexpr std::chrono::seconds kAnswerDeadline{10};
+    /// Whole requests waiting for a free answering thread. One more is closed unanswered.
+    static constexpr std::size_t kMaxQueuedRequests = 64;
+    /// A client that takes no byte of its answer for this long is dropped.
+    static constexpr std::chrono::seconds kAnswerStall{10};
+    /// All the bytes of the answers not yet taken, together. Beyond it, the oldest is dropped.
+    static constexpr std::size_t kMaxUnsentBytes = 256 << 20;
 
     /// Throws, with a line for the user, when there is no token or the folder or the address cannot be used.
     explicit LevelServer(const Options& options);

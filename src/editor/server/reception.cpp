@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -21,6 +22,9 @@ constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr std::string_view kEndOfLine = "\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::size_t kReadBlock = 16 << 10;
+constexpr int kBadRequest = 400;
+// Every client of the level server says how long its body is, so a body sent in chunks is not taken.
+constexpr int kLengthRequired = 411;
 
 std::string_view Trimmed(std::string_view text) {
     const auto start = text.find_first_not_of(" \t");
@@ -49,6 +53,13 @@ void Consume(int eventFile) {
     [[maybe_unused]] const auto read = ::read(eventFile, &wakes, sizeof wakes);
 }
 
+// A reply made here, for a head that is refused before any answering thread sees it.
+std::string Refusal(int status, const Reception::Limits& limits) {
+    const std::string_view reason = status == kLengthRequired ? "Length Required" : "Bad Request";
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                       status, reason, limits.refusalType, limits.refusalBody.size(), limits.refusalBody);
+}
+
 int Milliseconds(Reception::Clock::duration duration) {
     using namespace std::chrono;
     return static_cast<int>(std::clamp<long long>(ceil<milliseconds>(duration).count(), 0, 60'000));
@@ -69,8 +80,9 @@ Reception::~Reception() {
     }
     Wake(wake_);
     thread_.join();
-    while (!waiting_.empty()) Close(waiting_.begin());
+    CloseAll();
     for (const int socket : arrivals_) close(socket);
+    for (const Sending& answer : answers_) close(answer.socket);
     close(wake_);
 }
 
@@ -82,54 +94,98 @@ void Reception::Admit(int socket) {
     Wake(wake_);
 }
 
+void Reception::Answer(int socket, std::string answer) {
+    {
+        const std::lock_guard lock(arrivalsMutex_);
+        answers_.push_back({.socket = socket, .bytes = std::move(answer)});
+    }
+    Wake(wake_);
+}
+
 void Reception::Run() {
-    std::vector<pollfd> watched;
-    std::vector<std::list<Waiting>::iterator> owners;
     for (;;) {
         {
             const std::lock_guard lock(arrivalsMutex_);
             if (stopping_) return;
         }
         TakeArrivals();
-        watched.assign(1, {wake_, POLLIN, 0});
-        owners.clear();
-        for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting) {
-            watched.push_back({waiting->socket, POLLIN, 0});
-            owners.push_back(waiting);
-        }
-        const int timeout = waiting_.empty() ? -1 : Milliseconds(waiting_.front().deadline - Clock::now());
-        if (poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) {
-            // Not through Log, which belongs to the main thread.
-            std::perror("level server: waiting for clients");
-            return;
-        }
-        if (watched[0].revents != 0) Consume(wake_);
-        for (std::size_t index = 0; index < owners.size(); ++index) {
-            if (watched[index + 1].revents == 0) continue;
-            Waiting& waiting = *owners[index];
-            if (!Read(waiting)) {
-                Close(owners[index]);
-            } else if (waiting.hasHead && waiting.bytes.size() >= waiting.length) {
-                waiting.bytes.resize(waiting.length);
-                deliver_(waiting.socket, std::move(waiting.bytes));
-                waiting_.erase(owners[index]);
-            }
-        }
+        Poll();
         const Clock::time_point now = Clock::now();
         while (!waiting_.empty() && waiting_.front().deadline <= now) Close(waiting_.begin());
+        for (auto sending = sending_.begin(); sending != sending_.end();) {
+            const auto next = std::next(sending);
+            if (sending->deadline <= now) Close(sending);
+            sending = next;
+        }
     }
 }
 
 void Reception::TakeArrivals() {
     std::vector<int> arrived;
+    std::vector<Sending> answers;
     {
         const std::lock_guard lock(arrivalsMutex_);
         arrived.swap(arrivals_);
+        answers.swap(answers_);
     }
     for (const int socket : arrived) {
         waiting_.push_back({.socket = socket, .deadline = Clock::now() + limits_.deadline});
         if (waiting_.size() > limits_.maxWaiting) Close(waiting_.begin());
     }
+    for (Sending& answer : answers) StartSending(answer.socket, std::move(answer.bytes));
+    DropAnswersOverLimit();
+}
+
+// Waits for the first of: a client's bytes, room to send a client more, a new arrival, or the nearest deadline.
+void Reception::Poll() {
+    std::vector<pollfd> watched{{wake_, POLLIN, 0}};
+    std::vector<std::list<Waiting>::iterator> readers;
+    std::vector<std::list<Sending>::iterator> senders;
+    Clock::time_point nearest = Clock::time_point::max();
+    for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting) {
+        watched.push_back({waiting->socket, POLLIN, 0});
+        readers.push_back(waiting);
+        nearest = std::min(nearest, waiting->deadline);
+    }
+    for (auto sending = sending_.begin(); sending != sending_.end(); ++sending) {
+        watched.push_back({sending->socket, POLLOUT, 0});
+        senders.push_back(sending);
+        nearest = std::min(nearest, sending->deadline);
+    }
+    const int timeout = nearest == Clock::time_point::max() ? -1 : Milliseconds(nearest - Clock::now());
+    if (poll(watched.data(), watched.size(), timeout) < 0) {
+        if (errno == EINTR) return;
+        // Not through Log, which belongs to the main thread. The clients are dropped rather than left hanging, and
+        // the reception goes on for those that come next.
+        std::perror("level server: waiting for clients");
+        CloseAll();
+        return;
+    }
+    if (watched[0].revents != 0) Consume(wake_);
+    for (std::size_t index = 0; index < readers.size(); ++index) {
+        Waiting& waiting = *readers[index];
+        if (watched[index + 1].revents == 0 || waiting.socket < 0) continue;
+        const std::size_t before = waiting.bytes.size();
+        const bool open = Read(waiting);
+        requestBytes_ = requestBytes_ - before + waiting.bytes.size();
+        if (!open) {
+            Close(readers[index]);
+        } else if (waiting.refusal != 0) {
+            Refuse(readers[index]);
+        } else if (waiting.hasHead && waiting.bytes.size() >= waiting.length) {
+            requestBytes_ -= waiting.bytes.size();
+            waiting.bytes.resize(waiting.length);
+            deliver_(waiting.socket, std::move(waiting.bytes));
+            waiting_.erase(readers[index]);
+        }
+        // Checked after each read, since every client may have a whole request ready at once.
+        while (requestBytes_ > limits_.maxRequestBytes) DropOldestWaiting();
+    }
+    std::erase_if(waiting_, [](const Waiting& waiting) { return waiting.socket < 0; });
+    for (std::size_t index = 0; index < senders.size(); ++index) {
+        if (watched[readers.size() + index + 1].revents != 0 && !Send(*senders[index])) Close(senders[index]);
+    }
+    DropAnswersOverLimit();
 }
 
 bool Reception::Read(Waiting& waiting) {
@@ -141,7 +197,7 @@ bool Reception::Read(Waiting& waiting) {
         waiting.bytes.append(block, static_cast<std::size_t>(count));
         if (!waiting.hasHead) ReadHead(waiting);
         if (!waiting.hasHead && waiting.bytes.size() > limits_.maxHeadBytes) return false;
-        if (waiting.hasHead && waiting.bytes.size() >= waiting.length) return true;
+        if (waiting.refusal != 0 || (waiting.hasHead && waiting.bytes.size() >= waiting.length)) return true;
     }
 }
 
@@ -153,6 +209,7 @@ void Reception::ReadHead(Waiting& waiting) {
     if (end == std::string::npos) return;
     std::size_t headEnd = end + kEndOfHead.size();
     std::size_t bodyLength = 0;
+    bool hasLength = false;
     std::size_t expectLine = std::string::npos, expectLength = 0;
     for (std::size_t line = bytes.find(kEndOfLine) + kEndOfLine.size(); line < end;) {
         const std::size_t lineEnd = bytes.find(kEndOfLine, line);
@@ -161,28 +218,89 @@ void Reception::ReadHead(Waiting& waiting) {
         const std::string_view name = Trimmed(text.substr(0, colon));
         const std::string_view value = colon == std::string_view::npos ? "" : Trimmed(text.substr(colon + 1));
         if (IsNamed(name, "content-length")) {
+            // Two lengths leave it open where the body ends.
+            if (hasLength) waiting.refusal = kBadRequest;
+            hasLength = true;
             const auto declared = DeclaredLength(value);
             bodyLength = declared && *declared <= limits_.maxBodyBytes ? *declared : 0;
+        } else if (IsNamed(name, "transfer-encoding")) {
+            waiting.refusal = kLengthRequired;
         } else if (IsNamed(name, "expect") && IsNamed(value, "100-continue")) {
             expectLine = line;
             expectLength = lineEnd + kEndOfLine.size() - line;
         }
         line = lineEnd + kEndOfLine.size();
     }
+    waiting.hasHead = true;
+    if (waiting.refusal != 0) return;
     if (expectLine != std::string::npos) {
         bytes.erase(expectLine, expectLength);
         headEnd -= expectLength;
         if (bytes.size() < headEnd + bodyLength)
             send(waiting.socket, kContinue.data(), kContinue.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     }
-    waiting.hasHead = true;
     waiting.length = headEnd + bodyLength;
+    bytes.reserve(waiting.length);
+}
+
+bool Reception::Send(Sending& sending) {
+    for (;;) {
+        const ssize_t sent = send(sending.socket, sending.bytes.data() + sending.sent,
+                                  sending.bytes.size() - sending.sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        sending.sent += static_cast<std::size_t>(sent);
+        sending.deadline = Clock::now() + limits_.sendingStall;
+        if (sending.sent == sending.bytes.size()) return false;
+    }
+}
+
+void Reception::Refuse(std::list<Waiting>::iterator waiting) {
+    const int socket = waiting->socket;
+    const int status = waiting->refusal;
+    requestBytes_ -= waiting->bytes.size();
+    waiting_.erase(waiting);
+    StartSending(socket, Refusal(status, limits_));
+}
+
+void Reception::StartSending(int socket, std::string answer) {
+    answerBytes_ += answer.size();
+    sending_.push_back({.socket = socket, .bytes = std::move(answer), .deadline = Clock::now() + limits_.sendingStall});
+}
+
+// The newest answer is kept, so that one large answer still goes out.
+void Reception::DropAnswersOverLimit() {
+    while (answerBytes_ > limits_.maxAnswerBytes && sending_.size() > 1) Close(sending_.begin());
+}
+
+// Closes the connection but leaves its place, which a loop over them may still hold, to be erased after.
+void Reception::DropOldestWaiting() {
+    const auto oldest = std::ranges::find_if(waiting_, [](const Waiting& waiting) { return waiting.socket >= 0; });
+    requestBytes_ -= oldest->bytes.size();
+    shutdown(oldest->socket, SHUT_RDWR);
+    close(oldest->socket);
+    oldest->socket = -1;
+    std::string().swap(oldest->bytes);
 }
 
 void Reception::Close(std::list<Waiting>::iterator waiting) {
-    shutdown(waiting->socket, SHUT_RDWR);
-    close(waiting->socket);
+    requestBytes_ -= waiting->bytes.size();
+    if (waiting->socket >= 0) {
+        shutdown(waiting->socket, SHUT_RDWR);
+        close(waiting->socket);
+    }
     waiting_.erase(waiting);
+}
+
+void Reception::Close(std::list<Sending>::iterator sending) {
+    answerBytes_ -= sending->bytes.size();
+    shutdown(sending->socket, SHUT_RDWR);
+    close(sending->socket);
+    sending_.erase(sending);
+}
+
+void Reception::CloseAll() {
+    while (!waiting_.empty()) Close(waiting_.begin());
+    while (!sending_.empty()) Close(sending_.begin());
 }
 
 }  // namespace tandril

@@ -11,9 +11,11 @@
 
 namespace tandril {
 
-/// Holds new connections until each has sent its whole request, all of them on one thread of its own, so that a client
-/// that sends slowly, or nothing at all, holds no thread that answers requests. A connection that has not sent its
-/// request by the deadline is closed, and when too many wait, the one that has waited longest is closed.
+/// Holds new connections until each has sent its whole request, and sends each answer once it is made, all of them
+/// on one thread of its own, so that a client that sends or reads slowly, or not at all, holds no thread that answers
+/// requests. A connection that has not sent its request by the deadline is closed, and so is one that takes no byte of
+/// its answer for too long. When too many wait, or what they hold grows too large, the one that has waited longest is
+/// closed.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
@@ -26,6 +28,15 @@ public:
         std::size_t maxHeadBytes;
         /// A longer body is not waited for: the request is handed on with its head alone, to be refused.
         std::size_t maxBodyBytes;
+        /// All that has come of the requests still coming, together.
+        std::size_t maxRequestBytes;
+        /// An answer whose client takes none of it for this long is dropped.
+        Clock::duration sendingStall;
+        /// All of the answers not yet taken, together.
+        std::size_t maxAnswerBytes;
+        /// The body of a refusal made here, with the type of its content.
+        std::string refusalBody;
+        std::string refusalType;
     };
     /// Takes over the socket, with the request as it came, up to the end of its body.
     using Deliver = std::function<void(int socket, std::string request)>;
@@ -33,11 +44,13 @@ public:
     Reception(const Limits& limits, Deliver deliver);
     Reception(const Reception&) = delete;
     Reception& operator=(const Reception&) = delete;
-    /// Closes every connection still waiting.
+    /// Closes every connection still waiting, and every one whose answer is not yet sent.
     ~Reception();
 
     /// Takes over a connection. Any thread may call it.
     void Admit(int socket);
+    /// Takes over a connection to send it the whole answer, and then close it. Any thread may call it.
+    void Answer(int socket, std::string answer);
 
 private:
     struct Waiting {
@@ -47,22 +60,44 @@ private:
         /// Known once the head is whole.
         std::size_t length = 0;
         bool hasHead = false;
+        /// Set when the head is refused here, with the status to answer.
+        int refusal = 0;
+    };
+    struct Sending {
+        int socket;
+        std::string bytes;
+        std::size_t sent = 0;
+        /// Moves on with every byte the client takes.
+        Clock::time_point deadline;
     };
 
     void Run();
     void TakeArrivals();
+    void Poll();
     /// False when the connection is to be closed.
     bool Read(Waiting& waiting);
     void ReadHead(Waiting& waiting);
+    /// False when the connection is done with, sent whole or to be closed.
+    bool Send(Sending& sending);
+    void Refuse(std::list<Waiting>::iterator waiting);
+    void StartSending(int socket, std::string answer);
+    void DropAnswersOverLimit();
+    void DropOldestWaiting();
     void Close(std::list<Waiting>::iterator waiting);
+    void Close(std::list<Sending>::iterator sending);
+    void CloseAll();
 
     const Limits limits_;
     const Deliver deliver_;
     const int wake_;
     std::mutex arrivalsMutex_;
     std::vector<int> arrivals_;
+    std::vector<Sending> answers_;
     bool stopping_ = false;
     std::list<Waiting> waiting_;  // the longest-waiting first
+    std::list<Sending> sending_;  // likewise
+    std::size_t requestBytes_ = 0;
+    std::size_t answerBytes_ = 0;
     std::thread thread_;
 };
 
