@@ -34,11 +34,12 @@ SceneObject& AddAlert(ui::Button& button, std::string name) {
 }
 
 void AddBubble(MenuMain2& menu, SceneObject& body) {
-    // The bubble drifts over x -507 to 0 and y 115 to 1081. Scaled down to a quarter, that is the top of the portal,
-    // clear of the hero's face, the level badge and every button; the bubble itself is drawn larger to make up.
-    constexpr float kRangeScale = 0.25f;
+    // The bubble drifts over x -507 to 0 and y 115 to 1081. Scaled down to a tenth, that is the upper half of the
+    // portal: below the high-score counter even when the banner pushes it down, and above the level badge and the
+    // hero's face. The bubble itself is drawn larger to make up.
+    constexpr float kRangeScale = 0.1f;
     constexpr float k = 0.45f / kRangeScale;
-    SceneObject& range = AddGroup(body, "BubbleRange", At(63, 140).Size(1));
+    SceneObject& range = AddGroup(body, "BubbleRange", At(25, 160).Size(1));
     range.SetLocalScale(kRangeScale);
     ui::Button& bubble = AddTouchArea(range, "FreeStuffButton", At(0, 0).Size(250 * k));
     AddImage(bubble, "Prize", Icon::Emblem, At(0, 4 * k).Size(150 * k));
