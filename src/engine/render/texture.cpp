@@ -1,17 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -20,6 +16,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/side_by_side.h"
 
 namespace tandril {
 namespace {
@@ -179,27 +176,10 @@ std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, 
         return width * width;
     };
     std::ranges::sort(svgs, std::greater(), area);
-    std::atomic<std::size_t> next = 0;
-    const auto drawSome = [&] {
-        for (std::size_t k = next++; k < svgs.size(); k = next++) {
-            const auto& [i, text] = svgs[k];
-            textures[i] = DrawSvg(text, wanted[i].second);
-        }
-    };
-    // This thread draws too.
-    const std::size_t threads =
-        std::min<std::size_t>(svgs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        try {
-            helpers.push_back(std::async(std::launch::async, drawSome));
-        } catch (const std::system_error&) {
-            // No thread to be had: those that there are draw it all.
-            break;
-        }
-    }
-    drawSome();
-    for (std::future<void>& helper : helpers) helper.get();
+    SideBySide(svgs.size(), [&](std::size_t k) {
+        const auto& [i, text] = svgs[k];
+        textures[i] = DrawSvg(text, wanted[i].second);
+    });
 
     for (const auto& [i, text] : svgs) {
         if (!textures[i]) continue;
