@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <malloc.h>
+
 #include "content/scenes/editor_scene.h"
 #include "content/scenes/scenes.h"
 #include "editor/shell/level_link.h"
@@ -19,6 +21,16 @@ namespace {
 
 constexpr glm::ivec2 kDesktopEditorSize{1440, 900};
 
+// The art is drawn on up to eight threads, and the allocator would give each its own arena, whose freed memory no
+// other thread reuses. A fixed threshold keeps large pictures in mappings of their own, which go back to the system
+// when freed, instead of letting the threshold grow and such pictures fragment the heap.
+void ShareTheHeap() {
+    constexpr int kArenas = 2;
+    constexpr int kOwnMappingBytes = 128 * 1024;
+    mallopt(M_ARENA_MAX, kArenas);
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
 }  // namespace
 
 glm::ivec2 LaunchOptions::WindowSize() const {
@@ -26,6 +38,7 @@ glm::ivec2 LaunchOptions::WindowSize() const {
 }
 
 void Launch(const LaunchOptions& options) {
+    ShareTheHeap();
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder;
     Services::Start(Settings::Load(options.settingsFile), dataFolder);

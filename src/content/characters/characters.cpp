@@ -13,6 +13,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/side_by_side.h"
 #include "player/animation/ghost_controller.h"
 #include "player/enemies/enemy.h"
 #include "track/world/obstacle_components.h"
@@ -110,11 +111,30 @@ std::string_view CharacterName(int id) {
     return PlayableLook(id).name;
 }
 
-SpritePtr CharacterPortrait(int id) {
+namespace {
+
+std::array<SpritePtr, kCharacterCount>& Portraits() {
     static std::array<SpritePtr, kCharacterCount> portraits;
-    SpritePtr& portrait = portraits.at(id);
+    return portraits;
+}
+
+}  // namespace
+
+SpritePtr CharacterPortrait(int id) {
+    SpritePtr& portrait = Portraits().at(id);
     if (!portrait) portrait = Sprite::Create(PaintPortrait(*BuildBust(PlayableLook(id)), kPortraitSide));
     return portrait;
+}
+
+void PaintCharacterPortraits() {
+    // The busts are built here, since meshes are made on this thread alone; the painting reads them only.
+    std::vector<std::pair<int, MeshPtr>> busts;
+    for (int id = 0; id < kCharacterCount; ++id) {
+        if (!Portraits().at(id)) busts.emplace_back(id, BuildBust(PlayableLook(id)));
+    }
+    std::vector<TexturePtr> pictures(busts.size());
+    SideBySide(busts.size(), [&](std::size_t i) { pictures[i] = PaintPortrait(*busts[i].second, kPortraitSide); });
+    for (std::size_t i = 0; i < busts.size(); ++i) Portraits().at(busts[i].first) = Sprite::Create(pictures[i]);
 }
 
 const TemplatePtr& CharacterModel(int id) {

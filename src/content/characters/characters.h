@@ -17,6 +17,8 @@ inline constexpr std::string_view kCharacterFolder = "Characters/";
 std::string_view CharacterName(int id);
 /// The character's head, as a square picture.
 SpritePtr CharacterPortrait(int id);
+/// Paints every portrait that is not painted yet, side by side.
+void PaintCharacterPortraits();
 /// About 1.1 tall. The root has the ClipPlayer, with every clip of the hero and of the menus, the LaserController and
 /// the GhostController.
 const TemplatePtr& CharacterModel(int id);

@@ -41,7 +41,7 @@ void BuildMainScene() {
 
 SceneDefinition MainScene() {
     SceneDefinition scene{BuildMainScene, RunWorldPreload()};
-    for (int id = 0; id < kCharacterCount; ++id) scene.preload.emplace_back([id] { CharacterPortrait(id); });
+    scene.preload.emplace_back(PaintCharacterPortraits);
     return scene;
 }
 

@@ -39,9 +39,9 @@ ArtName::operator SpritePtr() const {
     if (sprite) return sprite;
 
     const std::string path = "art/" + std::string(file);
-    sprite = Sprite::Create(Texture::Load(path), BorderOf(file));
-    if (!sprite) throw std::runtime_error("The picture " + path + " is missing");
     // The interface draws each picture afresh for its size on screen, so this one is kept only for its size and source.
+    sprite = Sprite::Create(Texture::LoadUndrawn(path), BorderOf(file));
+    if (!sprite) throw std::runtime_error("The picture " + path + " is missing");
     sprite->texture->ReleasePixels();
     return sprite;
 }

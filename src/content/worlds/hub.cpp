@@ -187,9 +187,13 @@ TemplatePtr HubTemplate() {
 
 std::vector<MaterialPtr> BiomePreviewMaterials() {
     constexpr float kPictureScale = 4;
-    std::vector<MaterialPtr> materials;
+    std::vector<std::pair<std::string, float>> wanted;
     for (const char* name : {"china", "aztec", "egypt", "city", "wild_west"}) {
-        TexturePtr picture = Texture::Load(fmt::format("art/icons/world_{}", name), kPictureScale);
+        wanted.emplace_back(fmt::format("art/icons/world_{}", name), kPictureScale);
+    }
+    std::vector<MaterialPtr> materials;
+    // Side by side, since the main menu waits for them.
+    for (TexturePtr& picture : Texture::LoadAll(wanted)) {
         // Only the chosen world's picture is on show, so the others are drawn when the player turns to them.
         picture->ReleasePixels();
         materials.push_back(Material::Create(Shader::Unlit, Color::kWhite, std::move(picture)));

@@ -1,17 +1,13 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -20,6 +16,7 @@
 
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/side_by_side.h"
 
 namespace tandril {
 namespace {
@@ -80,18 +77,23 @@ bool IsAcceptable(std::optional<Size> size, int maxSide) {
     return size && std::max(size->width, size->height) <= static_cast<std::uint32_t>(maxSide);
 }
 
-// The width in pixels that the root element gives, which is the picture's own; 0 when it gives none or uses units.
-float DeclaredWidth(std::string_view svg) {
+// The width or height in pixels that the root element gives, which is the picture's own; 0 when it gives none or uses
+// units.
+float DeclaredLength(std::string_view svg, std::string_view attribute) {
     const std::size_t root = svg.find("<svg");
     const std::string_view tag = svg.substr(0, svg.find('>', root)).substr(std::min(root, svg.size()));
-    constexpr std::string_view kWidth = " width=\"";
-    const std::size_t at = tag.find(kWidth);
+    const std::string key = fmt::format(" {}=\"", attribute);
+    const std::size_t at = tag.find(key);
     if (at == std::string_view::npos) return 0;
-    const std::string_view value = tag.substr(at + kWidth.size());
-    float width = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
+    const std::string_view value = tag.substr(at + key.size());
+    float length = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
     const bool read = error == std::errc() && end != value.data() + value.size() && *end == '"';
-    return read && width > 0 && width <= Texture::kMaxSide ? width : 0;
+    return read && length > 0 && length <= Texture::kMaxSide ? length : 0;
+}
+
+float DeclaredWidth(std::string_view svg) {
+    return DeclaredLength(svg, "width");
 }
 
 TexturePtr DrawSvg(std::string_view text, float scale) {
@@ -144,6 +146,23 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
     }
 }
 
+TexturePtr Texture::LoadUndrawn(std::string_view path) {
+    Key key(std::string(path), 1.0f);
+    if (TexturePtr held = Held(key)) return held;
+    const auto svg = Resources::LoadText(key.first + ".svg");
+    // Drawn at its own size, it would be as large as it says, rounded up.
+    const float width = svg ? std::ceil(DeclaredWidth(*svg)) : 0;
+    const float height = svg ? std::ceil(DeclaredLength(*svg, "height")) : 0;
+    if (width == 0 || height == 0) return Load(path);
+    auto texture = std::make_shared<Texture>(0, 0);
+    texture->width_ = static_cast<int>(width);
+    texture->height_ = static_cast<int>(height);
+    Source(*texture, key.first, 1, true);
+    texture->released_ = true;
+    Loaded()[std::move(key)] = texture;
+    return texture;
+}
+
 TexturePtr Texture::Load(std::string_view path, float svgScale) {
     Key key(std::string(path), svgScale);
     if (TexturePtr held = Held(key)) return held;
@@ -179,27 +198,10 @@ std::vector<TexturePtr> Texture::LoadAll(std::span<const std::pair<std::string, 
         return width * width;
     };
     std::ranges::sort(svgs, std::greater(), area);
-    std::atomic<std::size_t> next = 0;
-    const auto drawSome = [&] {
-        for (std::size_t k = next++; k < svgs.size(); k = next++) {
-            const auto& [i, text] = svgs[k];
-            textures[i] = DrawSvg(text, wanted[i].second);
-        }
-    };
-    // This thread draws too.
-    const std::size_t threads =
-        std::min<std::size_t>(svgs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        try {
-            helpers.push_back(std::async(std::launch::async, drawSome));
-        } catch (const std::system_error&) {
-            // No thread to be had: those that there are draw it all.
-            break;
-        }
-    }
-    drawSome();
-    for (std::future<void>& helper : helpers) helper.get();
+    SideBySide(svgs.size(), [&](std::size_t k) {
+        const auto& [i, text] = svgs[k];
+        textures[i] = DrawSvg(text, wanted[i].second);
+    });
 
     for (const auto& [i, text] : svgs) {
         if (!textures[i]) continue;

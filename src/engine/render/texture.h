@@ -29,6 +29,9 @@ public:
     /// The packaged picture at a path without its extension ("art/coin" is assets/art/coin.svg or .png), or nothing. An
     /// SVG is drawn at `svgScale` times its own size. Everyone gets the same texture while anyone holds it.
     static TexturePtr Load(std::string_view path, float svgScale = 1);
+    /// The same at its own size, but an SVG that declares that size is drawn only when something reads its pixels, as
+    /// if they had been let go. For a picture that is wanted for its size and source, and drawn at other sizes.
+    static TexturePtr LoadUndrawn(std::string_view path);
     /// Several at once, each as Load would give it; the SVGs that nobody holds are drawn side by side on a few threads.
     static std::vector<TexturePtr> LoadAll(std::span<const std::pair<std::string, float>> wanted);
     /// A PNG or JPEG file's bytes; nothing for any other format, a damaged file or a side above `maxSide`.

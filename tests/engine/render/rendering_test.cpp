@@ -1,5 +1,7 @@
 #include "engine/render/rendering.h"
 
+#include <filesystem>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene_object.h"
 #include "support/preview.h"
 
@@ -257,6 +260,32 @@ TEST(TextureTest, LoadingSeveralAtOnceGivesWhatLoadingEachDoes) {
     EXPECT_TRUE(std::ranges::equal(alone->Pixels(), pixels)) << "drawn again alone, it is the same";
     EXPECT_EQ(together[3]->Width(), 3 * Texture::Load("art/icons/coin")->Width());
     EXPECT_EQ(together[4], together[0]);
+}
+
+// Every packaged picture, known by the size it declares, is as large as when it is drawn, and draws the same pixels
+// once they are read.
+TEST(TextureTest, APictureLoadedUndrawnHasTheSizeAndPixelsOfOneDrawn) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::Folder() / "art")) {
+        if (entry.path().extension() != ".svg") continue;
+        ++pictures;
+        const std::string path =
+            (entry.path().parent_path().lexically_relative(Resources::Folder()) / entry.path().stem()).generic_string();
+        TexturePtr drawn = Texture::Load(path);
+        ASSERT_TRUE(drawn) << path;
+        const int width = drawn->Width(), height = drawn->Height();
+        const std::vector<Color32> pixels(drawn->Pixels().begin(), drawn->Pixels().end());
+        drawn.reset();
+
+        const TexturePtr undrawn = Texture::LoadUndrawn(path);
+        EXPECT_FALSE(undrawn->HoldsPixels()) << path;
+        EXPECT_EQ(undrawn->VectorSource(), path);
+        EXPECT_EQ(Texture::Load(path), undrawn) << "held, it is shared";
+        ASSERT_EQ(std::pair(undrawn->Width(), undrawn->Height()), std::pair(width, height)) << path;
+        EXPECT_TRUE(std::ranges::equal(undrawn->Pixels(), pixels)) << path;
+    }
+    EXPECT_GT(pictures, 100);
+    EXPECT_FALSE(Texture::LoadUndrawn("art/no_such_picture"));
 }
 
 // Pictures drawn from a file let go of their pixels once the card or an atlas page has them, and draw the same ones
