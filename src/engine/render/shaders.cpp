@@ -182,7 +182,8 @@ void main() {
         oColor = vec4(middle, 1.0);
         return;
     }
-    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    // Across the brightness's slope, with north up in the frame.
+    vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
     float bias = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + bias), -8.0, 8.0);
     vec3 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
