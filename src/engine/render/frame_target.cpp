@@ -13,19 +13,25 @@ constexpr int kSamples = 4;
 // A lower resolution draws this share of the pixels across and down.
 constexpr float kLowerScale = 0.75f;
 
+// Whether the driver can multisample a frame and resolve it into the window, as found in a context.
+struct Multisampling {
+    int askedIn = 0;
+    bool can = true;
+    int resolvedIn = 0;
+} multisampling;
+
 }  // namespace
 
 FrameTarget::FrameTarget() : edgeSmoothing_(shaders::ScreenVertex(), shaders::EdgeSmoothingFragment()) {}
 
 bool FrameTarget::CanMultisample() {
-    static int askedIn = 0;
-    static bool can = true;
-    if (gl::CurrentContext() != 0 && std::exchange(askedIn, gl::CurrentContext()) != gl::CurrentContext()) {
+    const int context = gl::CurrentContext();
+    if (context != 0 && std::exchange(multisampling.askedIn, context) != context) {
         GLint samples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &samples);
-        can = samples >= kSamples;
+        multisampling.can = samples >= kSamples;
     }
-    return can;
+    return multisampling.can;
 }
 
 FrameTarget::Buffers& FrameTarget::Prepare(std::optional<Buffers>& kept, glm::ivec2 size, bool multisampled) {
@@ -98,7 +104,16 @@ void FrameTarget::Finish() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    // Some drivers resolve only into a window of the same format. The first resolve in a context tells, and where it
+    // fails, edge smoothing takes over from the next frame.
+    const int context = gl::CurrentContext();
+    const bool first = std::exchange(multisampling.resolvedIn, context) != context;
+    if (first) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
     glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (first && glGetError() != GL_NO_ERROR) multisampling.can = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

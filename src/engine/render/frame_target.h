@@ -17,7 +17,7 @@ class FrameTarget {
 public:
     FrameTarget();
 
-    /// Whether the driver can multisample a frame four times. Needs a context.
+    /// Whether the driver can multisample a frame four times and resolve it into the window. Needs a context.
     static bool CanMultisample();
 
     /// Binds the target for a frame of that many pixels, and sets the viewport to the size it draws the world at.

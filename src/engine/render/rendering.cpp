@@ -184,6 +184,10 @@ void WarmUp() {
         Clear(Color::kClear);
         state.painter.Paint(state.list);
     }
+    // And the edge-smoothing pass, so that the first step down from multisampling does not stall a frame.
+    state.target.BeginWorld(Smoothing::EdgeSmoothing, 1, 1);
+    Clear(Color::kClear);
+    state.target.EndWorld();
     glFinish();
 }
 
