@@ -80,13 +80,38 @@ glm::ivec2 FrameTarget::BeginWorld(Smoothing smoothing, int width, int height) {
 
 void FrameTarget::EndWorld() {
     if (smoothing_ == Smoothing::Multisampling) return;
+    glDisable(GL_SCISSOR_TEST);
+    Smooth(false);
+    open_ = false;
+}
+
+bool FrameTarget::BeginLayer() {
+    if (smoothing_ == Smoothing::Multisampling || !plain_) return false;
+    Prepare(plain_, world_, false);
+    glViewport(0, 0, world_.x, world_.y);
+    GLboolean clipped = GL_FALSE;
+    glGetBooleanv(GL_SCISSOR_TEST, &clipped);
+    clippedLayer_ = clipped == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void FrameTarget::SmoothOver() {
+    if (clippedLayer_) glEnable(GL_SCISSOR_TEST);
+    Smooth(true);
+}
+
+void FrameTarget::Smooth(bool over) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.x, window_.y);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    gl::SetBlend(gl::Blend::Opaque);
+    gl::SetBlend(over ? gl::Blend::Premultiplied : gl::Blend::Opaque);
     edgeSmoothing_.Use();
+    glUniform1f(edgeSmoothing_.Uniform("uOver"), over ? 1.0f : 0.0f);
     glUniform1i(edgeSmoothing_.Uniform("uFrame"), 0);
     glUniform2f(edgeSmoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(world_.x),
                 1.0f / static_cast<float>(world_.y));
@@ -95,7 +120,6 @@ void FrameTarget::EndWorld() {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gl::CountDraw(1);
-    open_ = false;
 }
 
 void FrameTarget::Finish() {

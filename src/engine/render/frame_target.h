@@ -27,6 +27,12 @@ public:
     /// Resolves a multisampled frame into the window. Afterwards the window is bound.
     void Finish();
 
+    /// For models drawn in the interface, once the world is in the window, to be smoothed as the world is. Unless the
+    /// frame is multisampled, binds a clear layer of the world's size for them and returns true; SmoothOver then
+    /// blends it over the window, within the scissor.
+    bool BeginLayer();
+    void SmoothOver();
+
 private:
     /// A framebuffer, and the size its storage was made for in the present context.
     struct Buffers {
@@ -38,10 +44,13 @@ private:
     };
     /// Makes the buffers if need be, and binds them.
     static Buffers& Prepare(std::optional<Buffers>& buffers, glm::ivec2 size, bool multisampled);
+    /// Draws the plain buffers' picture, smoothed, into the window.
+    void Smooth(bool over);
 
     Smoothing smoothing_ = Smoothing::Multisampling;
     glm::ivec2 window_{0}, world_{0};
     bool open_ = false;
+    bool clippedLayer_ = false;
     // Only those of the way in use are kept, since a multisampled frame is large.
     std::optional<Buffers> multisampled_, plain_;
     gl::Program edgeSmoothing_;

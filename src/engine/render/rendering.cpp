@@ -226,8 +226,11 @@ void DrawInCanvas(SceneObject& root, const Mat4& worldToClip) {
     state.list.Begin({.toClip = worldToClip}, kPlainAir);
     SubmitTree(root);
     if (state.list.IsEmpty()) return;
-    if (state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
+    // Unless the frame is multisampled, the models are smoothed as the world was, and the interface stays sharp.
+    const bool layered = state.target.BeginLayer();
+    if (!layered && state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
     state.painter.Paint(state.list);
+    if (layered) state.target.SmoothOver();
 }
 
 void DrawLine(Vec3 from, Vec3 to, Color color) {

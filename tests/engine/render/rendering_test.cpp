@@ -148,6 +148,24 @@ TEST_F(RenderingTest, EdgeSmoothingBringsDiagonalEdgesNearerToMultisampling) {
     EXPECT_LT(smoothedError, 0.9 * unsmoothedError);
 }
 
+TEST_F(RenderingTest, ModelsInTheInterfaceAreSmoothedAsTheWorldIs) {
+    SceneObject& square = Square({0, 0, 0}, 5, Flat(Color::kWhite)).Object();
+    square.SetEulerAngles({0, 0, 20});
+    square.SetLayer(kInterfaceLayer);
+    for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+        Rendering::PinSmoothing(way);
+        preview.Shoot();
+        Rendering::DrawInCanvas(square, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
+        const TexturePtr frame = Rendering::Screenshot();
+        const auto blended =
+            std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
+        EXPECT_GT(blended, 80) << NameOf(way);
+        EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
+        EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+    }
+    Rendering::PinSmoothing(std::nullopt);
+}
+
 TEST_F(RenderingTest, BlendsFromBackToFront) {
     Square({0, 0, 4}, 2, Material::Create(Shader::Transparent, Color::kRed.WithAlpha(0.5f)));
     Square({0, 0, 5}, 2, Material::Create(Shader::Additive, Color::kGreen));
