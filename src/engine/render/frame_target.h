@@ -11,8 +11,8 @@ namespace tandril {
 
 /// Where the world is drawn before it reaches the window, as the smoothing asks. A multisampled frame takes the
 /// interface too and reaches the window when the frame finishes; otherwise the world is smoothed into the window as
-/// soon as it is drawn, and the interface is drawn straight over it at the window's own resolution. The window itself
-/// has a single sample a pixel.
+/// soon as it is drawn, and the interface is drawn straight over it at the window's own resolution, but for its models,
+/// which are smoothed over it in the same way. The window itself has a single sample a pixel.
 class FrameTarget {
 public:
     FrameTarget();
