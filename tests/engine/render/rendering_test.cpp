@@ -92,18 +92,27 @@ TEST_F(RenderingTest, SmoothsEdges) {
     EXPECT_THAT(preview.Shoot()->Pixel(60, 50), Shows(Color::kGrey));
 }
 
+// In the world, and in models within the interface, whose text and pictures are drawn over the world unsmoothed.
 TEST_F(RenderingTest, BlendsTheStepsOfASlantingEdgeInEveryWayOfSmoothing) {
-    Square({0, 0, 5}, 5, Flat(Color::kWhite)).Object().SetEulerAngles({0, 0, 20});
-    for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
-        Rendering::PinSmoothing(way);
-        const TexturePtr frame = preview.Shoot();
-        ASSERT_EQ(frame->Width(), kSize);
-        const auto blended =
-            std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
-        // The square's outline crosses some 200 pixels.
-        EXPECT_GT(blended, 80) << NameOf(way);
-        EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
-        EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+    SceneObject& square = Square({0, 0, 5}, 5, Flat(Color::kWhite)).Object();
+    square.SetEulerAngles({0, 0, 20});
+    for (bool inInterface : {false, true}) {
+        square.SetLayer(inInterface ? kInterfaceLayer : 0);
+        for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+            Rendering::PinSmoothing(way);
+            TexturePtr frame = preview.Shoot();
+            if (inInterface) {
+                Rendering::DrawInCanvas(square, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
+                frame = Rendering::Screenshot();
+            }
+            ASSERT_EQ(frame->Width(), kSize);
+            const auto blended =
+                std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
+            // The square's outline crosses some 200 pixels.
+            EXPECT_GT(blended, 80) << NameOf(way) << (inInterface ? " in the interface" : "");
+            EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
+            EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+        }
     }
     Rendering::PinSmoothing(std::nullopt);
 }
@@ -146,24 +155,6 @@ TEST_F(RenderingTest, EdgeSmoothingBringsDiagonalEdgesNearerToMultisampling) {
     }
     ASSERT_GT(unsmoothedError, 100);
     EXPECT_LT(smoothedError, 0.9 * unsmoothedError);
-}
-
-TEST_F(RenderingTest, ModelsInTheInterfaceAreSmoothedAsTheWorldIs) {
-    SceneObject& square = Square({0, 0, 0}, 5, Flat(Color::kWhite)).Object();
-    square.SetEulerAngles({0, 0, 20});
-    square.SetLayer(kInterfaceLayer);
-    for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
-        Rendering::PinSmoothing(way);
-        preview.Shoot();
-        Rendering::DrawInCanvas(square, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
-        const TexturePtr frame = Rendering::Screenshot();
-        const auto blended =
-            std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
-        EXPECT_GT(blended, 80) << NameOf(way);
-        EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
-        EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
-    }
-    Rendering::PinSmoothing(std::nullopt);
 }
 
 TEST_F(RenderingTest, BlendsFromBackToFront) {
