@@ -13,10 +13,13 @@ constexpr std::array<std::string_view, 3> kNames = {"multisampling", "edge_smoot
 constexpr std::size_t kFewestFrames = 8;
 // A finer way given up this soon after it was taken did not fit, and is waited for longer the next time.
 constexpr float kFailedTrialSeconds = 10;
-// What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less is
-// not believed, since other work may have changed meanwhile.
-constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 1.6f};
-// What was seen fades back to what is expected, by a factor e in this time, since the machine's other work changes.
+// What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less than
+// the least is not believed, since other work may have changed meanwhile; but a lower resolution may save little where
+// the cost is not in the pixels, and must not then be kept for good.
+constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
+constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 1.1f};
+// What was seen above what is expected fades back to it, by a factor e in this time, since the machine's other work
+// changes.
 constexpr float kForgetSeconds = 60;
 
 int Index(Smoothing smoothing) {
@@ -36,7 +39,7 @@ std::optional<Smoothing> SmoothingNamed(std::string_view name) {
 }
 
 SmoothingChooser::SmoothingChooser(Smoothing finest) : finest_(finest), current_(finest) {
-    std::ranges::copy(kLeastCostAgainstCoarser, costAgainstCoarser_);
+    std::ranges::copy(kExpectedCostAgainstCoarser, costAgainstCoarser_);
 }
 
 void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, bool calm) {
@@ -44,8 +47,9 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
     secondsHere_ += lasted / 1000;
     const float fade = std::exp(-lasted / 1000 / kForgetSeconds);
     for (int way = 0; way < 2; ++way) {
-        const float least = kLeastCostAgainstCoarser.at(way);
-        costAgainstCoarser_[way] = least + (costAgainstCoarser_[way] - least) * fade;
+        const float expected = kExpectedCostAgainstCoarser.at(way);
+        float& cost = costAgainstCoarser_[way];
+        if (cost > expected) cost = expected + (cost - expected) * fade;
     }
 
     recent_.push_back(milliseconds);

@@ -116,6 +116,18 @@ TEST_F(SmoothingChooserTest, RaisesTheResolutionOnlyWhenCalm) {
     EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 }
 
+// Where the cost is not in the pixels, a lower resolution saves little; once the load is gone it must give way again.
+TEST_F(SmoothingChooserTest, ComesBackFromALowerResolutionThatSavedLittle) {
+    const auto load = [](float edgeSmoothing) {
+        return [=](Smoothing way) { return way == Smoothing::LowerResolution ? edgeSmoothing * 0.92f : edgeSmoothing; };
+    };
+    Play(2, Software(12));
+    Play(5, load(20));
+    ASSERT_EQ(chooser.Current(), Smoothing::LowerResolution);
+    Play(10, load(9.7f), true);
+    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+}
+
 TEST_F(SmoothingChooserTest, NeverOffersWhatTheDriverLacks) {
     chooser = SmoothingChooser(Smoothing::EdgeSmoothing);
     EXPECT_EQ(Play(30, Software(1)), std::nullopt);
