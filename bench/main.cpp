@@ -37,11 +37,12 @@ Spread SpreadOf(std::vector<double> times) {
     return {times[times.size() / 2], times[times.size() * 99 / 100]};
 }
 
-void ReportSpread(benchmark::State& state, const std::vector<double>& times) {
+/// Ratios to the yardstick are given only for drawn frames, since an undrawn one does not do what it does.
+void ReportSpread(benchmark::State& state, const std::vector<double>& times, Drawing drawing = Drawing::Yes) {
     const Spread spread = SpreadOf(times);
     state.counters["median"] = spread.median;
     state.counters["p99"] = spread.p99;
-    if (!yardstick) return;
+    if (!yardstick || drawing == Drawing::No) return;
     state.counters["median_ratio"] = spread.median / yardstick->median;
     state.counters["p99_ratio"] = spread.p99 / yardstick->p99;
 }
@@ -84,9 +85,10 @@ void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label =
     }
     if (GameData::GameState == GameState::Death)
         return state.SkipWithError("the run ended, so these were not its frames");
-    ReportSpread(state, times);
+    ReportSpread(state, times, drawing);
     state.counters["processor_ms"] = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
-    if (yardstick) state.counters["processor_ratio"] = state.counters["processor_ms"] / yardstick->processor;
+    if (yardstick && drawing == Drawing::Yes)
+        state.counters["processor_ratio"] = state.counters["processor_ms"] / yardstick->processor;
     if (drawing == Drawing::No) {
         state.counters["allocations"] = allocations / static_cast<double>(times.size());
     } else {
@@ -122,11 +124,12 @@ void SmoothingFrame(benchmark::State& state) {
     Rendering::PinSmoothing(std::nullopt);
 }
 
-// Half the cores spin from the first frame, as other programs would. The frames of the last ten seconds show whether
-// the renderer has brought them back within the budget.
+// Half the cores spin from the first frame, as other programs would. The renderer chooses afresh, from multisampling,
+// and the frames of the last ten seconds show whether it has brought them back within the budget.
 void LoadedFrame(benchmark::State& state) {
     constexpr int kSettlingFrames = 600;
     game->StartRun(0);
+    Rendering::PinSmoothing(std::nullopt);
     std::atomic<bool> stop = false;
     std::vector<std::jthread> spinners;
     for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency() / 2, 1U); ++i) {
@@ -209,6 +212,8 @@ void WorstFrames(benchmark::State& state) {
     }
     for (const auto& [change, milliseconds] : worst) {
         state.counters[std::string(change)] = milliseconds;
+        // Against the yardstick's usual frame.
+        if (yardstick) state.counters[fmt::format("{}_ratio", change)] = milliseconds / yardstick->median;
         state.SetIterationTime(milliseconds / 1000);
     }
 }

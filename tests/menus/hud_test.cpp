@@ -1,5 +1,6 @@
 #include "menus/run/hud.h"
 
+#include "engine/render/rendering.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "menus/menu_fixture.h"
@@ -118,6 +119,26 @@ TEST_F(PauseTest, LeavingTheAppPausesAndHomeCountsAnEndedRun) {
     Run("press HomeButton\nwait 3\nexpect GameState == MainMenu");
     EXPECT_THAT(Stack(), ElementsAre("MenuMain2"));
     EXPECT_EQ(PlayerData::TimesDied(), 1);
+}
+
+TEST_F(PauseTest, APauseLetsTheResolutionComeBackUpUnseen) {
+    StartRun();
+    Run("wait 3");  // the run's first frames are not judged
+    Rendering::PinSmoothing(std::nullopt);
+    const auto draw = [](float seconds, float milliseconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const bool lower = Rendering::CurrentSmoothing() == Smoothing::LowerResolution;
+            Rendering::FrameDrawn(lower ? milliseconds / 2 : milliseconds, 60);
+        }
+    };
+    draw(5, 30);
+    ASSERT_EQ(Rendering::CurrentSmoothing(), Smoothing::LowerResolution);
+    draw(30, 4);
+    EXPECT_EQ(Rendering::CurrentSmoothing(), Smoothing::LowerResolution) << "changed in sight, mid-run";
+
+    Run("key escape\nexpect GameState == Pause");
+    draw(10, 4);
+    EXPECT_NE(Rendering::CurrentSmoothing(), Smoothing::LowerResolution);
 }
 
 TEST(PauseControllerTest, CountsOutstandingRequests) {

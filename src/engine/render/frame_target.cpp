@@ -13,19 +13,25 @@ constexpr int kSamples = 4;
 // A lower resolution draws this share of the pixels across and down.
 constexpr float kLowerScale = 0.75f;
 
+// Whether the driver can multisample a frame and resolve it into the window, as found in a context.
+struct Multisampling {
+    int askedIn = 0;
+    bool can = true;
+    int resolvedIn = 0;
+} multisampling;
+
 }  // namespace
 
 FrameTarget::FrameTarget() : edgeSmoothing_(shaders::ScreenVertex(), shaders::EdgeSmoothingFragment()) {}
 
 bool FrameTarget::CanMultisample() {
-    static int askedIn = 0;
-    static bool can = true;
-    if (gl::CurrentContext() != 0 && std::exchange(askedIn, gl::CurrentContext()) != gl::CurrentContext()) {
+    const int context = gl::CurrentContext();
+    if (context != 0 && std::exchange(multisampling.askedIn, context) != context) {
         GLint samples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &samples);
-        can = samples >= kSamples;
+        multisampling.can = samples >= kSamples;
     }
-    return can;
+    return multisampling.can;
 }
 
 FrameTarget::Buffers& FrameTarget::Prepare(std::optional<Buffers>& kept, glm::ivec2 size, bool multisampled) {
@@ -74,13 +80,38 @@ glm::ivec2 FrameTarget::BeginWorld(Smoothing smoothing, int width, int height) {
 
 void FrameTarget::EndWorld() {
     if (smoothing_ == Smoothing::Multisampling) return;
+    glDisable(GL_SCISSOR_TEST);
+    Smooth(false);
+    open_ = false;
+}
+
+bool FrameTarget::BeginLayer() {
+    if (smoothing_ == Smoothing::Multisampling || !plain_) return false;
+    Prepare(plain_, world_, false);
+    glViewport(0, 0, world_.x, world_.y);
+    GLboolean clipped = GL_FALSE;
+    glGetBooleanv(GL_SCISSOR_TEST, &clipped);
+    clippedLayer_ = clipped == GL_TRUE;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void FrameTarget::SmoothOver() {
+    if (clippedLayer_) glEnable(GL_SCISSOR_TEST);
+    Smooth(true);
+}
+
+void FrameTarget::Smooth(bool over) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.x, window_.y);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    gl::SetBlend(gl::Blend::Opaque);
+    gl::SetBlend(over ? gl::Blend::Premultiplied : gl::Blend::Opaque);
     edgeSmoothing_.Use();
+    glUniform1f(edgeSmoothing_.Uniform("uOver"), over ? 1.0f : 0.0f);
     glUniform1i(edgeSmoothing_.Uniform("uFrame"), 0);
     glUniform2f(edgeSmoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(world_.x),
                 1.0f / static_cast<float>(world_.y));
@@ -89,7 +120,6 @@ void FrameTarget::EndWorld() {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     gl::CountDraw(1);
-    open_ = false;
 }
 
 void FrameTarget::Finish() {
@@ -98,7 +128,16 @@ void FrameTarget::Finish() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    // Some drivers resolve only into a window of the same format. The first resolve in a context tells, and where it
+    // fails, edge smoothing takes over from the next frame.
+    const int context = gl::CurrentContext();
+    const bool first = std::exchange(multisampling.resolvedIn, context) != context;
+    if (first) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
     glBlitFramebuffer(0, 0, window_.x, window_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (first && glGetError() != GL_NO_ERROR) multisampling.can = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -11,13 +11,13 @@ namespace tandril {
 
 /// Where the world is drawn before it reaches the window, as the smoothing asks. A multisampled frame takes the
 /// interface too and reaches the window when the frame finishes; otherwise the world is smoothed into the window as
-/// soon as it is drawn, and the interface is drawn straight over it at the window's own resolution. The window itself
-/// has a single sample a pixel.
+/// soon as it is drawn, and the interface is drawn straight over it at the window's own resolution, but for its models,
+/// which are smoothed over it in the same way. The window itself has a single sample a pixel.
 class FrameTarget {
 public:
     FrameTarget();
 
-    /// Whether the driver can multisample a frame four times. Needs a context.
+    /// Whether the driver can multisample a frame four times and resolve it into the window. Needs a context.
     static bool CanMultisample();
 
     /// Binds the target for a frame of that many pixels, and sets the viewport to the size it draws the world at.
@@ -26,6 +26,12 @@ public:
     void EndWorld();
     /// Resolves a multisampled frame into the window. Afterwards the window is bound.
     void Finish();
+
+    /// For models drawn in the interface, once the world is in the window, to be smoothed as the world is. Unless the
+    /// frame is multisampled, binds a clear layer of the world's size for them and returns true; SmoothOver then
+    /// blends it over the window, within the scissor.
+    bool BeginLayer();
+    void SmoothOver();
 
 private:
     /// A framebuffer, and the size its storage was made for in the present context.
@@ -38,10 +44,13 @@ private:
     };
     /// Makes the buffers if need be, and binds them.
     static Buffers& Prepare(std::optional<Buffers>& buffers, glm::ivec2 size, bool multisampled);
+    /// Draws the plain buffers' picture, smoothed, into the window.
+    void Smooth(bool over);
 
     Smoothing smoothing_ = Smoothing::Multisampling;
     glm::ivec2 window_{0}, world_{0};
     bool open_ = false;
+    bool clippedLayer_ = false;
     // Only those of the way in use are kept, since a multisampled frame is large.
     std::optional<Buffers> multisampled_, plain_;
     gl::Program edgeSmoothing_;

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/host/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/frame_target.h"
@@ -34,6 +35,7 @@ struct State {
     FrameTarget target;
     std::optional<SmoothingChooser> chooser;  // made with the first frame, once the driver can be asked
     std::optional<Smoothing> pinned;
+    std::function<bool()> calm;
     double settledAt = 0;  // real time
 } state;
 
@@ -146,12 +148,17 @@ Smoothing CurrentSmoothing() {
 
 void PinSmoothing(std::optional<Smoothing> smoothing) {
     state.pinned = smoothing;
+    state.chooser.reset();
+}
+
+void SetCalm(std::function<bool()> calm) {
+    state.calm = std::move(calm);
 }
 
 void FrameDrawn(float milliseconds, int targetFrameRate) {
     if (Scenes::IsLoading()) state.settledAt = Time::Realtime() + kSettlingSeconds;
-    if (Time::Realtime() < state.settledAt) return;
-    const bool calm = Time::Scale() == 0;
+    if (state.pinned || Time::Realtime() < state.settledAt) return;
+    const bool calm = Application::IsSuspended() || Time::Scale() == 0 || (state.calm && state.calm());
     Chooser().FrameDrawn(milliseconds, 1000.0f / static_cast<float>(std::max(targetFrameRate, 1)), calm);
 }
 
@@ -183,6 +190,10 @@ void WarmUp() {
         Clear(Color::kClear);
         state.painter.Paint(state.list);
     }
+    // And the edge-smoothing pass, so that the first step down from multisampling does not stall a frame.
+    state.target.BeginWorld(Smoothing::EdgeSmoothing, 1, 1);
+    Clear(Color::kClear);
+    state.target.EndWorld();
     glFinish();
 }
 
@@ -221,8 +232,11 @@ void DrawInCanvas(SceneObject& root, const Mat4& worldToClip) {
     state.list.Begin({.toClip = worldToClip}, kPlainAir);
     SubmitTree(root);
     if (state.list.IsEmpty()) return;
-    if (state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
+    // Unless the frame is multisampled, the models are smoothed as the world was, and the interface stays sharp.
+    const bool layered = state.target.BeginLayer();
+    if (!layered && state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
     state.painter.Paint(state.list);
+    if (layered) state.target.SmoothOver();
 }
 
 void DrawLine(Vec3 from, Vec3 to, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -31,12 +32,14 @@ void SetQualityLevel(int level);
 /// How the edges of the frames drawn now are smoothed. Unless it is pinned, the renderer chooses it from what the
 /// frames drawn cost against the budget of the target frame rate, and starts with the finest the driver offers.
 Smoothing CurrentSmoothing();
-/// Keeps to one way, whatever frames cost; nullopt lets the renderer choose again. Multisampling where the driver has
-/// none is edge smoothing.
+/// Keeps to one way, whatever frames cost, and frames drawn meanwhile are not judged; nullopt lets the renderer choose
+/// afresh, from the finest way. Multisampling where the driver has none is edge smoothing.
 void PinSmoothing(std::optional<Smoothing> smoothing);
-/// For the host, after each frame it drew: what the whole frame cost, from its start until the drawing was done. A
-/// frame drawn while the game stands still, paused or left, may change the resolution unseen. Frames drawn while a
-/// scene loads, and for two seconds after, are not judged.
+/// For the game: says whether the frame drawn now shows nothing that moves under the player's eyes, as in a pause or a
+/// menu, so that the resolution may change unseen. The app suspended and time standing still count as calm anyway.
+void SetCalm(std::function<bool()> calm);
+/// For the host, after each frame it drew: what the whole frame cost, from its start until the drawing was done.
+/// Frames drawn while a scene loads, and for two seconds after, are not judged.
 void FrameDrawn(float milliseconds, int targetFrameRate);
 
 /// Of the frame drawn last, the interface included.

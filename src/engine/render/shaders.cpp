@@ -163,32 +163,35 @@ void main() {
 // An edge is where the brightness of the four diagonal neighbours differs by more than a share of the brightest. Its
 // direction follows from which of them are brighter, and the pixel takes the mean of samples along it; when the longer
 // reach finds colours that lie outside the neighbourhood, it has crossed another edge and the shorter reach is kept.
+// With "uOver" at 1 the frame is a layer with clear parts, to be blended over the window, and its cover counts too.
 std::string_view EdgeSmoothingFragment() {
     return R"(
 uniform sampler2D uFrame;
 uniform vec2 uTexel;
+uniform float uOver;
 in vec2 vUv;
 out vec4 oColor;
-float Brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 At(vec2 offset) { return texture(uFrame, vUv + offset * uTexel).rgb; }
+float Brightness(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + uOver * c.a; }
+vec4 At(vec2 offset) { return texture(uFrame, vUv + offset * uTexel); }
 void main() {
-    vec3 middle = texture(uFrame, vUv).rgb;
+    vec4 middle = texture(uFrame, vUv);
     float m = Brightness(middle);
     float nw = Brightness(At(vec2(-1.0, 1.0))), ne = Brightness(At(vec2(1.0, 1.0)));
     float sw = Brightness(At(vec2(-1.0, -1.0))), se = Brightness(At(vec2(1.0, -1.0)));
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
-    if (brightest - darkest < max(0.03, brightest * 0.125)) {
-        oColor = vec4(middle, 1.0);
-        return;
+    vec4 smoothed = middle;
+    if (brightest - darkest >= max(0.03, brightest * 0.125)) {
+        // Across the brightness's slope, with north up in the frame.
+        vec2 along = vec2((nw + ne) - (sw + se), (nw + sw) - (ne + se));
+        float bias = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+        along = clamp(along / (min(abs(along.x), abs(along.y)) + bias), -8.0, 8.0);
+        vec4 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+        vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+        float f = Brightness(far);
+        smoothed = f < darkest || f > brightest ? near : far;
     }
-    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    float bias = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + bias), -8.0, 8.0);
-    vec3 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
-    vec3 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
-    float f = Brightness(far);
-    oColor = vec4(f < darkest || f > brightest ? near : far, 1.0);
+    oColor = vec4(smoothed.rgb, mix(1.0, smoothed.a, uOver));
 }
 )";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace tandril {
@@ -9,14 +10,17 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kNames = {"multisampling", "edge_smoothing", "lower_resolution"};
 
-// Judged over half a second of frames.
-constexpr float kWindowMilliseconds = 500;
 constexpr std::size_t kFewestFrames = 8;
 // A finer way given up this soon after it was taken did not fit, and is waited for longer the next time.
 constexpr float kFailedTrialSeconds = 10;
-// What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less is
-// not believed, since other work may have changed meanwhile.
-constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 1.6f};
+// What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less than
+// the least is not believed, since other work may have changed meanwhile; but a lower resolution may save little where
+// the cost is not in the pixels, and must not then be kept for good.
+constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
+constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 1.1f};
+// What was seen above what is expected fades back to it, by a factor e in this time, since the machine's other work
+// changes.
+constexpr float kForgetSeconds = 60;
 
 int Index(Smoothing smoothing) {
     return static_cast<int>(smoothing);
@@ -35,35 +39,54 @@ std::optional<Smoothing> SmoothingNamed(std::string_view name) {
 }
 
 SmoothingChooser::SmoothingChooser(Smoothing finest) : finest_(finest), current_(finest) {
-    std::ranges::copy(kLeastCostAgainstCoarser, costAgainstCoarser_);
+    std::ranges::copy(kExpectedCostAgainstCoarser, costAgainstCoarser_);
 }
 
 void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, bool calm) {
-    const auto frames = std::max(kFewestFrames, static_cast<std::size_t>(kWindowMilliseconds / budgetMilliseconds));
+    const float lasted = std::max(milliseconds, budgetMilliseconds);
+    secondsHere_ += lasted / 1000;
+    const float fade = std::exp(-lasted / 1000 / kForgetSeconds);
+    for (int way = 0; way < 2; ++way) {
+        const float expected = kExpectedCostAgainstCoarser.at(way);
+        float& cost = costAgainstCoarser_[way];
+        if (cost > expected) cost = expected + (cost - expected) * fade;
+    }
+
     recent_.push_back(milliseconds);
-    if (recent_.size() > frames) recent_.pop_front();
-    secondsHere_ += std::max(milliseconds, budgetMilliseconds) / 1000;
-    if (recent_.size() < frames) return;
+    recentMilliseconds_ += lasted;
+    while (recentMilliseconds_ - std::max(recent_.front(), budgetMilliseconds) >= kWindowMilliseconds) {
+        recentMilliseconds_ -= std::max(recent_.front(), budgetMilliseconds);
+        recent_.pop_front();
+        windowFromChange_ = false;
+    }
+    if (recentMilliseconds_ < kWindowMilliseconds || recent_.size() < kFewestFrames) return;
 
     const float median = Median();
     if (finerMedian_) {
         const int finer = Index(current_) - 1;
-        costAgainstCoarser_[finer] = std::max(*finerMedian_ / median, kLeastCostAgainstCoarser.at(finer));
+        costAgainstCoarser_[finer] =
+            std::clamp(*finerMedian_ / median, kLeastCostAgainstCoarser.at(finer), kMostCostAgainstCoarser);
         finerMedian_.reset();
     }
 
     const auto over = std::ranges::count_if(recent_, [&](float cost) { return cost > kOver * budgetMilliseconds; });
-    if (over * 4 > static_cast<std::ptrdiff_t>(frames) && current_ != Smoothing::LowerResolution) {
+    const bool runningOver = over * 4 > static_cast<std::ptrdiff_t>(recent_.size());
+    overMilliseconds_ = runningOver ? overMilliseconds_ + lasted : 0;
+    // A lower resolution is seen, so edge smoothing gives way to it only when running over lasts.
+    const bool lastResort = current_ == Smoothing::EdgeSmoothing;
+    if (runningOver && current_ != Smoothing::LowerResolution &&
+        (!lastResort || overMilliseconds_ >= kLastResortMilliseconds)) {
         float& patience = patienceSeconds_[Index(current_)];
         if (steppedUp_ && secondsHere_ < kFailedTrialSeconds)
             patience = std::min(patience * 2, kLongestPatienceSeconds);
         steppedUp_ = false;
-        finerMedian_ = median;
+        // Frames just after a change may still carry its stall, and say little of what this way costs.
+        if (!windowFromChange_) finerMedian_ = median;
         ChangeTo(static_cast<Smoothing>(Index(current_) + 1));
         return;
     }
 
-    if (current_ == finest_) return;
+    if (runningOver || current_ == finest_) return;
     const int finer = Index(current_) - 1;
     const bool fits = median * costAgainstCoarser_[finer] < kRoom * budgetMilliseconds;
     // Edge smoothing and multisampling look alike, but a change of resolution is seen.
@@ -77,6 +100,9 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
 void SmoothingChooser::ChangeTo(Smoothing smoothing) {
     current_ = smoothing;
     recent_.clear();
+    recentMilliseconds_ = 0;
+    windowFromChange_ = true;
+    overMilliseconds_ = 0;
     secondsHere_ = 0;
 }
 

@@ -15,10 +15,12 @@ enum class Smoothing { Multisampling, EdgeSmoothing, LowerResolution };
 std::string_view NameOf(Smoothing smoothing);
 std::optional<Smoothing> SmoothingNamed(std::string_view name);
 
-/// Chooses the smoothing from what the frames actually drawn cost. It steps down within half a second when more than a
-/// quarter of the frames run over the budget, and back up after a few seconds when the finer way, costed from what it
-/// was seen to cost before, would leave room. A finer way that again did not fit is tried again only after twice the
-/// wait. A change of resolution that is not forced by the budget waits for a calm moment, when it is not seen.
+/// Chooses the smoothing from what the frames actually drawn cost. It steps down to edge smoothing within half a
+/// second of frames when more than a quarter of them run over the budget, and to a lower resolution, which is seen,
+/// only when that has held for two seconds of edge smoothing. It steps back up after a few seconds when the finer way,
+/// costed from what it was seen to cost before, would leave room. A finer way that again did not fit is tried again
+/// only after twice the wait. A change of resolution that is not forced by the budget waits for a calm moment, when it
+/// is not seen.
 class SmoothingChooser {
 public:
     /// A frame that leaves less than this share of the budget free runs over.
@@ -27,6 +29,13 @@ public:
     static constexpr float kRoom = 0.7f;
     static constexpr float kFirstPatienceSeconds = 4;
     static constexpr float kLongestPatienceSeconds = 120;
+    /// How long the frames judged together last.
+    static constexpr float kWindowMilliseconds = 500;
+    /// How much longer frames must keep running over before edge smoothing gives way to a lower resolution.
+    static constexpr float kLastResortMilliseconds = 1500;
+    /// Whatever was seen, no finer way is believed to cost more than this many times the next coarser one; a stall
+    /// while stepping down would otherwise keep the coarser way for good.
+    static constexpr float kMostCostAgainstCoarser = 2.5f;
 
     /// `finest` is the finest way the driver offers.
     explicit SmoothingChooser(Smoothing finest = Smoothing::Multisampling);
@@ -42,9 +51,16 @@ private:
 
     Smoothing finest_;
     Smoothing current_;
+    /// The frames of the window, and how long they lasted, a frame taking at least the budget.
     std::deque<float> recent_;
+    float recentMilliseconds_ = 0;
+    /// The window still holds the first frame after a change, which may be a stall that set it off.
+    bool windowFromChange_ = false;
+    /// How long the frames of the window have run over without a break.
+    float overMilliseconds_ = 0;
     float secondsHere_ = 0;
-    /// What each way cost against the next coarser one, as last seen when stepping down.
+    /// What each way cost against the next coarser one, as last seen when stepping down, fading with time to what it
+    /// is expected to cost.
     float costAgainstCoarser_[2];
     float patienceSeconds_[2] = {kFirstPatienceSeconds, kFirstPatienceSeconds};
     /// The median of the finer way, kept until the coarser one has a median of its own to compare it with.

@@ -95,20 +95,69 @@ TEST_F(RenderingTest, SmoothsEdges) {
     EXPECT_THAT(preview.Shoot()->Pixel(60, 50), Shows(Color::kGrey));
 }
 
+// In the world, and in models within the interface, whose text and pictures are drawn over the world unsmoothed.
 TEST_F(RenderingTest, BlendsTheStepsOfASlantingEdgeInEveryWayOfSmoothing) {
-    Square({0, 0, 5}, 5, Flat(Color::kWhite)).Object().SetEulerAngles({0, 0, 20});
-    for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
-        Rendering::PinSmoothing(way);
-        const TexturePtr frame = preview.Shoot();
-        ASSERT_EQ(frame->Width(), kSize);
-        const auto blended =
-            std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
-        // The square's outline crosses some 200 pixels.
-        EXPECT_GT(blended, 80) << NameOf(way);
-        EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
-        EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+    SceneObject& square = Square({0, 0, 5}, 5, Flat(Color::kWhite)).Object();
+    square.SetEulerAngles({0, 0, 20});
+    for (bool inInterface : {false, true}) {
+        square.SetLayer(inInterface ? kInterfaceLayer : 0);
+        for (Smoothing way : {Smoothing::Multisampling, Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+            Rendering::PinSmoothing(way);
+            TexturePtr frame = preview.Shoot();
+            if (inInterface) {
+                Rendering::DrawInCanvas(square, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
+                frame = Rendering::Screenshot();
+            }
+            ASSERT_EQ(frame->Width(), kSize);
+            const auto blended =
+                std::ranges::count_if(frame->Pixels(), [](Color32 pixel) { return pixel.r > 40 && pixel.r < 215; });
+            // The square's outline crosses some 200 pixels.
+            EXPECT_GT(blended, 80) << NameOf(way) << (inInterface ? " in the interface" : "");
+            EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
+            EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+        }
     }
     Rendering::PinSmoothing(std::nullopt);
+}
+
+// Against multisampling, edge smoothing must make edges near the diagonal truer than they were drawn, by blending
+// along them. Each is put at each quarter of a pixel, since one sample a pixel cannot tell where in the pixel it runs.
+TEST_F(RenderingTest, EdgeSmoothingBringsDiagonalEdgesNearerToMultisampling) {
+    SceneObject& square = Square({}, 5, Flat(Color::kWhite)).Object();
+    const auto shoot = [&](Smoothing way) {
+        Rendering::PinSmoothing(way);
+        const TexturePtr frame = preview.Shoot();
+        Rendering::PinSmoothing(std::nullopt);
+        std::vector<float> pixels;
+        for (Color32 pixel : frame->Pixels()) pixels.push_back(pixel.ToColor().r);
+        return pixels;
+    };
+    // Over the pixels next to those an edge crosses. A pixel drawn with one sample is covered when its centre is,
+    // which for a straight edge is when more than half of it is.
+    double unsmoothedError = 0, smoothedError = 0;
+    for (float degrees : {35.0f, 40.0f, 45.0f}) {
+        square.SetEulerAngles({0, 0, degrees});
+        for (float quarter : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            square.SetPosition({quarter * 10 / kSize, 0, 5});
+            const std::vector<float> truth = shoot(Smoothing::Multisampling);
+            const std::vector<float> smoothed = shoot(Smoothing::EdgeSmoothing);
+            const auto at = [](int x, int y) { return static_cast<std::size_t>(y * kSize + x); };
+            const auto partial = [&](int x, int y) { return truth[at(x, y)] > 0.02f && truth[at(x, y)] < 0.98f; };
+            for (int y = 1; y < kSize - 1; ++y) {
+                for (int x = 1; x < kSize - 1; ++x) {
+                    bool byAnEdge = false;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) byAnEdge |= partial(x + dx, y + dy);
+                    }
+                    if (!byAnEdge) continue;
+                    unsmoothedError += std::abs(truth[at(x, y)] - std::round(truth[at(x, y)]));
+                    smoothedError += std::abs(truth[at(x, y)] - smoothed[at(x, y)]);
+                }
+            }
+        }
+    }
+    ASSERT_GT(unsmoothedError, 100);
+    EXPECT_LT(smoothedError, 0.9 * unsmoothedError);
 }
 
 TEST_F(RenderingTest, BlendsFromBackToFront) {

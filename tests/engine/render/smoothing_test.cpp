@@ -1,5 +1,6 @@
 #include "engine/render/smoothing.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -10,16 +11,19 @@ namespace {
 constexpr float kBudget = 1000.0f / 60;
 using Cost = std::function<float(Smoothing)>;
 
-/// Frames at sixty a second, each costing what `cost` says for the way in use.
+/// Frames at sixty a second, each costing what `cost` says for the way in use; one that runs over the budget lasts as
+/// long as it cost.
 class SmoothingChooserTest : public testing::Test {
 protected:
     /// Plays that many seconds; returns the first second at which the choice changed, if it did.
     std::optional<float> Play(float seconds, const Cost& cost, bool calm = false) {
         std::optional<float> changedAt;
         const Smoothing before = chooser.Current();
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            chooser.FrameDrawn(cost(chooser.Current()), kBudget, calm);
-            if (!changedAt && chooser.Current() != before) changedAt = static_cast<float>(frame + 1) / 60;
+        for (float played = 0; played < seconds;) {
+            const float milliseconds = cost(chooser.Current());
+            chooser.FrameDrawn(milliseconds, kBudget, calm);
+            played += std::max(milliseconds, kBudget) / 1000;
+            if (!changedAt && chooser.Current() != before) changedAt = played;
         }
         return changedAt;
     }
@@ -51,10 +55,37 @@ TEST_F(SmoothingChooserTest, StepsDownWithinASecondAndOnlyAsFarAsNeeded) {
     EXPECT_LE(*stepped, 1.0f);
     EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 
-    // Heavier load: even edge smoothing runs over.
-    EXPECT_LE(Play(5, Software(20)).value_or(99), 1.0f);
+    // Even edge smoothing runs over for a second: not for long enough to lower the resolution in sight.
+    EXPECT_EQ(Play(1, Software(20)), std::nullopt);
+    EXPECT_EQ(Play(5, Software(12)), std::nullopt);
+
+    // It keeps running over: the resolution is lowered as a last resort.
+    const auto lowered = Play(5, Software(20));
+    EXPECT_GE(lowered.value_or(0), 1.5f);
+    EXPECT_LE(lowered.value_or(99), 2.5f);
     EXPECT_EQ(chooser.Current(), Smoothing::LowerResolution);
     EXPECT_EQ(Play(30, Software(40)), std::nullopt);
+}
+
+// What a way cost during a stall while stepping down is not what it costs, and must not keep the coarser way for good.
+TEST_F(SmoothingChooserTest, AStallWhileSteppingDownIsSoonLivedDown) {
+    const Cost cheap = [](Smoothing) { return 3.0f; };
+    const Cost stall = [](Smoothing) { return 20.0f; };
+    // A stall that lasts just as long as edge smoothing is tried.
+    const Cost stallUntilLowered = [](Smoothing way) { return way == Smoothing::LowerResolution ? 3.0f : 20.0f; };
+    struct Case {
+        Cost before, during;
+        float stallSeconds;
+    };
+    for (const auto& [before, during, stallSeconds] :
+         {Case{cheap, stall, 0.63f}, Case{Software(12), stallUntilLowered, 3}}) {
+        chooser = SmoothingChooser();
+        Play(5, before);
+        Play(stallSeconds, during);
+        Play(30, cheap);
+        Play(10, cheap, true);
+        EXPECT_EQ(chooser.Current(), Smoothing::Multisampling) << stallSeconds;
+    }
 }
 
 TEST_F(SmoothingChooserTest, StepsBackUpAfterAWaitThatDoublesWhenATryFails) {
@@ -82,6 +113,18 @@ TEST_F(SmoothingChooserTest, RaisesTheResolutionOnlyWhenCalm) {
     ASSERT_EQ(chooser.Current(), Smoothing::LowerResolution);
     EXPECT_EQ(Play(30, Software(4)), std::nullopt);
     EXPECT_TRUE(Play(1, Software(4), true));
+    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+}
+
+// Where the cost is not in the pixels, a lower resolution saves little; once the load is gone it must give way again.
+TEST_F(SmoothingChooserTest, ComesBackFromALowerResolutionThatSavedLittle) {
+    const auto load = [](float edgeSmoothing) {
+        return [=](Smoothing way) { return way == Smoothing::LowerResolution ? edgeSmoothing * 0.92f : edgeSmoothing; };
+    };
+    Play(2, Software(12));
+    Play(5, load(20));
+    ASSERT_EQ(chooser.Current(), Smoothing::LowerResolution);
+    Play(10, load(9.7f), true);
     EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 }
 
