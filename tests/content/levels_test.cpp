@@ -70,7 +70,7 @@ struct Hit {
     bool fromInside = false;
 };
 
-Hit FirstHit(const Mesh& mesh, const Ray& ray) {
+Hit FirstHit(const Mesh& mesh, const Ray& ray, bool frontOnly = false) {
     Hit first;
     const auto& indices = mesh.Indices();
     const auto& vertices = mesh.Vertices();
@@ -87,9 +87,43 @@ Hit FirstHit(const Mesh& mesh, const Ray& ray) {
         const float v = glm::dot(ray.direction, q) / determinant;
         const float t = glm::dot(ac, q) / determinant;
         if (u < 0 || v < 0 || u + v > 1 || t < 0 || t >= first.distance) continue;
-        first = {t, glm::dot(ray.direction, a.Normal()) > 0};
+        const bool fromInside = glm::dot(ray.direction, a.Normal()) > 0;
+        if (!frontOnly || !fromInside) first = {t, fromInside};
     }
     return first;
+}
+
+// The live obstacles' models, with their parts and shadows; an enemy brings figures of its own.
+std::vector<const MeshRenderer*> ObstacleModels() {
+    std::vector<const MeshRenderer*> models;
+    for (const CellPtr& cell : csDrossel::Instance->m_cells) {
+        for (const HLObstacle& obstacle : cell->m_ObstacleList) {
+            const SceneObject& root = *obstacle.ObjectMesh->sceneObject;
+            if (!root.ActiveInHierarchy() || root.Get<Enemy>()) continue;
+            for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+                if (renderer->mesh) models.push_back(renderer);
+            }
+        }
+    }
+    return models;
+}
+
+Bounds WorldBounds(const MeshRenderer& renderer) {
+    return renderer.mesh->LocalBounds().Transformed(renderer.Object().WorldMatrix());
+}
+
+// Where a ray from the eye through a point of the screen first meets the renderer's mesh, in the world's units.
+Hit FirstHitFromEye(const MeshRenderer& renderer, Vec2 onScreen, bool frontOnly = false) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 eye = camera.Object().Position();
+    const Vec3 direction = glm::normalize(camera.ScreenToWorldPoint(Vec3(onScreen * Screen::Size(), 1)) - eye);
+    const Mat4 toLocal = glm::inverse(renderer.Object().WorldMatrix());
+    const Vec3 origin = toLocal * Vec4(eye, 1);
+    const Vec3 end = toLocal * Vec4(eye + direction, 1);
+    const float scale = glm::length(end - origin);
+    Hit hit = FirstHit(*renderer.mesh, {origin, (end - origin) / scale}, frontOnly);
+    hit.distance /= scale;
+    return hit;
 }
 
 // A model that the camera is inside of, or whose face it is about to clip: seen along the middle and the corners of
@@ -99,10 +133,6 @@ std::string ModelThroughTheLens() {
     const Vec3 eye = camera.Object().Position();
     constexpr float kClose = 0.15f;
     constexpr float kInsideReach = 3;
-    std::vector<Vec3> directions;
-    for (const Vec2& point : {Vec2(0.5f), Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        directions.push_back(glm::normalize(camera.ScreenToWorldPoint(Vec3(point * Screen::Size(), 1)) - eye));
-    }
     for (const Drawable* drawable : ActiveList<Drawable>::All()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(drawable);
         if (!renderer || !renderer->mesh || renderer->Object().Layer() == kInterfaceLayer) continue;
@@ -112,17 +142,45 @@ std::string ModelThroughTheLens() {
         if (glm::length(Vec3(world[0])) < kTooSmallToSee) continue;
         const Bounds near = Bounds::Around(eye, Vec3(2 * (camera.nearClip + kClose)));
         if (!renderer->mesh->LocalBounds().Transformed(world).Intersects(near)) continue;
-        const Mat4 toLocal = glm::inverse(world);
-        for (const Vec3& direction : directions) {
-            const Vec3 origin = toLocal * Vec4(eye, 1);
-            const Vec3 end = toLocal * Vec4(eye + direction, 1);
-            const float scale = glm::length(end - origin);
-            const Hit hit = FirstHit(*renderer->mesh, {origin, (end - origin) / scale});
-            const float distance = hit.distance / scale;
-            if ((hit.fromInside && distance < kInsideReach) || distance < camera.nearClip + kClose) {
+        for (const Vec2& point : {Vec2(0.5f), Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            const Hit hit = FirstHitFromEye(*renderer, point);
+            if ((hit.fromInside && hit.distance < kInsideReach) || hit.distance < camera.nearClip + kClose) {
                 return renderer->mesh->Name();
             }
         }
+    }
+    return {};
+}
+
+// A part of an obstacle that is not drawn although it reaches ahead of the hero, in any lane, where the player has to
+// see it: the hero could run or swipe into it.
+std::string HiddenAheadOfTheHero() {
+    for (const MeshRenderer* renderer : ObstacleModels()) {
+        if (!renderer->Enabled() && WorldBounds(*renderer).max.z > GameData::PlayerPosition.z) {
+            return renderer->mesh->Name();
+        }
+    }
+    return {};
+}
+
+// A see-through copy so close to the lens that it lies across the screen: within a few units, it covers half of a grid
+// of points on the view or more.
+std::string GlassAcrossTheView() {
+    constexpr int kGrid = 5;
+    constexpr float kClose = 3;
+    const Vec3 eye = Camera::Main()->Object().Position();
+    for (const MeshRenderer* renderer : ObstacleModels()) {
+        const MaterialPtr material = renderer->SharedMaterial();
+        if (!renderer->Enabled() || !material || material->shader != Shader::LitTransparent) continue;
+        if (!WorldBounds(*renderer).Intersects(Bounds::Around(eye, Vec3(2 * kClose)))) continue;
+        int covered = 0;
+        for (int row = 0; row < kGrid; ++row) {
+            for (int column = 0; column < kGrid; ++column) {
+                const Vec2 point = Vec2(column, row) / static_cast<float>(kGrid - 1);
+                covered += FirstHitFromEye(*renderer, point, true).distance < kClose;
+            }
+        }
+        if (2 * covered >= kGrid * kGrid) return renderer->mesh->Name();
     }
     return {};
 }
@@ -157,6 +215,8 @@ protected:
             autopilot.BeforeFrame();
             if (!GameData::InCutscene) {
                 if (const std::string model = ModelThroughTheLens(); !model.empty()) seenFromWithin.insert(model);
+                if (const std::string model = HiddenAheadOfTheHero(); !model.empty()) hiddenAhead.insert(model);
+                if (const std::string model = GlassAcrossTheView(); !model.empty()) glassAcross.insert(model);
             }
             if (counted == GameData::PlayerCurrentCell) return;
             counted = GameData::PlayerCurrentCell;
@@ -170,6 +230,8 @@ protected:
     std::size_t mostTriangles = 0;
     int mostDrawCalls = 0;
     std::set<std::string> seenFromWithin;
+    std::set<std::string> hiddenAhead;
+    std::set<std::string> glassAcross;
 };
 
 TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
@@ -200,6 +262,8 @@ TEST_P(FairnessTest, EverySegmentCanBePassedFromEveryLane) {
         }
     }
     EXPECT_THAT(seenFromWithin, testing::IsEmpty()) << "the camera went into these";
+    EXPECT_THAT(hiddenAhead, testing::IsEmpty()) << "these were not drawn while the hero could run into them";
+    EXPECT_THAT(glassAcross, testing::IsEmpty()) << "these lay across the view";
     EXPECT_GE(shortestGap, 0.2499);
     EXPECT_LT(mostTriangles, 25000u);
     EXPECT_LT(mostDrawCalls, 150);

@@ -14,19 +14,40 @@ bool BlocksASlide(const Mesh& mesh) {
                                [](const Vertex& v) { return std::abs(v.position.x) < 0.45f && v.position.y < 0.6f; });
 }
 
+// A long model comes in parts; together they are what the player sees. An enemy brings a figure of its own.
+struct WholeModel {
+    int triangles = 0;
+    Bounds bounds;
+    bool blocksASlide = false;
+};
+
+WholeModel WholeModelOf(SceneObject& root) {
+    const SceneObject* model = root.Find("Model");
+    const auto parts =
+        model ? model->GetAllInChildren<MeshRenderer>() : std::vector{root.GetInChildren<MeshRenderer>()};
+    WholeModel whole{.bounds = parts.at(0)->mesh->LocalBounds()};
+    for (const MeshRenderer* part : parts) {
+        whole.triangles += part->mesh->TriangleCount();
+        whole.bounds.Include(part->mesh->LocalBounds().min);
+        whole.bounds.Include(part->mesh->LocalBounds().max);
+        whole.blocksASlide = whole.blocksASlide || BlocksASlide(*part->mesh);
+    }
+    return whole;
+}
+
 TEST(Obstacles, EveryModelShowsWhatItsFootprintAsks) {
     for (std::size_t index = 0; index < kThemeCount * kObstacleTypeCount; ++index) {
         const auto type = static_cast<HLObstacleType>(index % kObstacleTypeCount);
         const Footprint& footprint = FootprintOf(type);
         SceneObject& root = Instantiate(ObstacleTemplate(static_cast<enCellTheme>(index / kObstacleTypeCount), type));
         SCOPED_TRACE(root.Name());
-        const Mesh& mesh = *root.GetInChildren<MeshRenderer>()->mesh;
-        const Bounds bounds = mesh.LocalBounds();
-        EXPECT_LT(mesh.TriangleCount(), 550 + 40 * footprint.length);
+        const WholeModel model = WholeModelOf(root);
+        const Bounds& bounds = model.bounds;
+        EXPECT_LT(model.triangles, 550 + 40 * footprint.length);
 
         switch (footprint.shape) {
             case Shape::Arch:
-            case Shape::Bar: EXPECT_FALSE(BlocksASlide(mesh)); [[fallthrough]];
+            case Shape::Bar: EXPECT_FALSE(model.blocksASlide); [[fallthrough]];
             case Shape::Wall:
             case Shape::Hurdle:
             case Shape::Ramp:

@@ -52,6 +52,14 @@ MeshPtr CachedMesh(std::string_view name, const Sculptor& sculpt) {
     return meshes.emplace(name, BuildMesh(sculpt, std::string(name))).first->second;
 }
 
+const std::vector<MeshPtr>& CachedStretches(std::string_view name, float sliceLength, const Sculptor& sculpt) {
+    static std::map<std::string, std::vector<MeshPtr>, std::less<>> models;
+    if (const auto found = models.find(name); found != models.end()) return found->second;
+    const Model model(sliceLength);
+    sculpt(model);
+    return models.emplace(name, model.BuildStretches(name)).first->second;
+}
+
 MeshRenderer& ShowMesh(SceneObject& object, MeshPtr mesh, const MaterialPtr& material) {
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = std::move(mesh);

@@ -24,6 +24,8 @@ using Sculptor = std::function<void(const Model&)>;
 MeshPtr BuildMesh(const Sculptor& sculpt, std::string name = {});
 /// Sculpts the mesh the first time its name is asked for, and shares it from then on.
 MeshPtr CachedMesh(std::string_view name, const Sculptor& sculpt);
+/// The same for a model in parts, one for each `sliceLength` of track (Model::BuildStretches).
+const std::vector<MeshPtr>& CachedStretches(std::string_view name, float sliceLength, const Sculptor& sculpt);
 
 /// Gives the object itself a renderer.
 MeshRenderer& ShowMesh(SceneObject& object, MeshPtr mesh, const MaterialPtr& material = LitMaterial());

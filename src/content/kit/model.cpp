@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,7 +13,6 @@ namespace {
 using Corner = Model::Corner;
 
 // The bend is applied to vertices, so a longer face would cut the curve and sink into its neighbours.
-constexpr float kSliceLength = 4;
 constexpr float kLongestFace = 5.5f;
 constexpr float kUnseenAlignment = 0.9f;
 
@@ -51,15 +51,28 @@ void CutAt(float z, ScratchList<Corner>& polygon, ScratchList<Corner>& before) {
     polygon = std::move(after);
 }
 
+// The triangles of one face or one smooth shape.
+struct Patch {
+    std::size_t firstIndex;
+    std::size_t endIndex;
+    float depth;
+};
+
+float StretchOf(const Patch& patch, float sliceLength) {
+    return std::round(patch.depth / sliceLength);
+}
+
+// Faces go into a mesh nearest first, as the runner sees them, so that hidden ones are never shaded and the mesh's
+// sections are stretches of track. Within a stretch they keep the order they were drawn in.
+std::vector<Patch> ByStretch(std::vector<Patch> patches, float sliceLength) {
+    std::ranges::stable_sort(patches, {}, [&](const Patch& p) { return StretchOf(p, sliceLength); });
+    return patches;
+}
+
 }  // namespace
 
 struct Model::Canvas {
-    // The triangles of one face or one smooth shape.
-    struct Patch {
-        std::size_t firstIndex;
-        std::size_t endIndex;
-        float depth;
-    };
+    explicit Canvas(float slice) : sliceLength(slice) {}
 
     void ClosePatch(float depth) {
         patches.push_back({patches.empty() ? 0 : patches.back().endIndex, indices.size(), depth});
@@ -69,9 +82,10 @@ struct Model::Canvas {
     std::vector<std::uint32_t> indices;
     std::vector<Patch> patches;
     ScratchList<Corner> scratch;
+    const float sliceLength;
 };
 
-Model::Model() : canvas_(std::make_shared<Canvas>()) {}
+Model::Model(float sliceLength) : canvas_(std::make_shared<Canvas>(sliceLength)) {}
 
 Model Model::Transformed(const Mat4& step) const {
     Model pen = *this;
@@ -202,9 +216,9 @@ void Model::Polygon(std::span<const Corner> corners) const {
         }
 
         const auto [near, far] = DepthRange(placed);
-        if (far - near > kLongestFace) {
+        if (const float every = canvas_->sliceLength; far - near > kLongestFace) {
             ScratchList<Corner> slice;
-            for (float z = (std::floor(near / kSliceLength) + 1) * kSliceLength; z < far; z += kSliceLength) {
+            for (float z = (std::floor(near / every) + 1) * every; z < far; z += every) {
                 CutAt(z, placed, slice);
                 AddFace(slice);
             }
@@ -273,18 +287,46 @@ MeshPtr Model::BuildInOrder(std::string name) const {
     return std::make_shared<Mesh>(std::move(name), canvas_->vertices, canvas_->indices);
 }
 
-// Faces go into the mesh nearest first, as the runner sees them, so that hidden ones are never shaded and the mesh's
-// sections are stretches of track. Within a stretch they keep the order they were drawn in.
 MeshPtr Model::Build(std::string name) const {
-    std::vector<Canvas::Patch> patches = canvas_->patches;
-    std::ranges::stable_sort(patches, {}, [](const Canvas::Patch& p) { return std::round(p.depth / kSliceLength); });
     std::vector<std::uint32_t> indices;
     indices.reserve(canvas_->indices.size());
-    for (const Canvas::Patch& patch : patches) {
+    for (const Patch& patch : ByStretch(canvas_->patches, canvas_->sliceLength)) {
         indices.insert(indices.end(), canvas_->indices.begin() + patch.firstIndex,
                        canvas_->indices.begin() + patch.endIndex);
     }
     return std::make_shared<Mesh>(std::move(name), canvas_->vertices, std::move(indices));
+}
+
+std::vector<MeshPtr> Model::BuildStretches(std::string_view name) const {
+    constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    const std::vector<Patch> patches = ByStretch(canvas_->patches, canvas_->sliceLength);
+    std::vector<MeshPtr> stretches;
+    std::vector<std::uint32_t> renumbered(canvas_->vertices.size(), kUnused);
+    for (auto first = patches.begin(); first != patches.end();) {
+        const auto end = std::find_if(first, patches.end(), [&](const auto& p) {
+            return StretchOf(p, canvas_->sliceLength) != StretchOf(*first, canvas_->sliceLength);
+        });
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (const Patch& patch : std::span(first, end)) {
+            for (std::size_t i = patch.firstIndex; i < patch.endIndex; ++i) {
+                std::uint32_t& index = renumbered[canvas_->indices[i]];
+                if (index == kUnused) {
+                    index = static_cast<std::uint32_t>(vertices.size());
+                    vertices.push_back(canvas_->vertices[canvas_->indices[i]]);
+                }
+                indices.push_back(index);
+            }
+        }
+        std::ranges::fill(renumbered, kUnused);
+        if (!indices.empty()) {
+            stretches.push_back(
+                std::make_shared<Mesh>(std::string(name) + ", part " + std::to_string(stretches.size() + 1),
+                                       std::move(vertices), std::move(indices)));
+        }
+        first = end;
+    }
+    return stretches;
 }
 
 }  // namespace tandril::content

@@ -29,10 +29,10 @@ struct Points : ScratchList<T> {
 ///     }
 ///     Stool(m.MirrorX().At(2, 0, 0).Scaled(1.5f));
 ///
-/// Long faces are cut every few units of z, so they follow the bend of the world.
+/// Long faces are cut every `sliceLength` units of z, so they follow the bend of the world.
 class Model {
 public:
-    Model();
+    explicit Model(float sliceLength = 4);
 
     /// Placing. Each step acts in the axes that the steps before it left; angles are degrees.
     [[nodiscard]] Model At(Vec3 position) const;
@@ -106,6 +106,9 @@ public:
 
     int TriangleCount() const;
     MeshPtr Build(std::string name = {}) const;
+    /// The same faces as Build, as one mesh for each slice of track that they begin in, for a long model whose parts
+    /// are shown and hidden each on its own.
+    std::vector<MeshPtr> BuildStretches(std::string_view name) const;
     /// Keeps the faces in the order they were drawn in, for meshes that are painted in layers.
     MeshPtr BuildInOrder(std::string name = {}) const;
 

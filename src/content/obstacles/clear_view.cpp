@@ -28,13 +28,17 @@ bool SeeThroughWhenPassed::Suits(const Footprint& footprint) {
            (footprint.shape == Shape::Scaffold && !footprint.parts.frontWall);
 }
 
+// Once the hero is out at its far end, all of it lies behind them and it stays glass while the camera passes. Until
+// then it is glass only while the hero is in it: one that the hero has left for another lane must be seen again.
 bool SeeThroughWhenPassed::HidesTheHero() const {
     constexpr float kInside = 0.4f;
     constexpr float kCameraReach = 8.0f;
     const Vec3 hero = GameData::PlayerPosition - Object().Position();
     const bool inLine = std::abs(hero.x - footprint_.shift / 2) < GameConstants::TiltRange * 0.8f;
     const bool beneath = hero.y < footprint_.height - 0.5f;
-    return hero.z > kInside && hero.z < footprint_.length + kCameraReach && (isGlass_ || (inLine && beneath));
+    const bool outAtTheEnd = hero.z > footprint_.length;
+    return hero.z > kInside && hero.z < footprint_.length + kCameraReach &&
+           ((isGlass_ && outAtTheEnd) || (inLine && beneath));
 }
 
 void SeeThroughWhenPassed::OnLateFrame() {
@@ -42,9 +46,11 @@ void SeeThroughWhenPassed::OnLateFrame() {
     const bool shouldBeGlass = GameData::GameState != GameState::MainMenu && HidesTheHero();
     // Seen from close by, glass is still a slab across the screen, so the camera lets go of it sooner.
     constexpr float kGlassReach = 4;
-    if (std::exchange(isGlass_, shouldBeGlass) != shouldBeGlass) {
-        Object().Get<MeshRenderer>()->SetMaterial(isGlass_ ? glass : LitMaterial());
-        Object().Get<HiddenFromCloseCamera>()->reach = isGlass_ ? kGlassReach : HiddenFromCloseCamera::kSolidReach;
+    if (std::exchange(isGlass_, shouldBeGlass) == shouldBeGlass) return;
+    for (MeshRenderer* part : Object().GetAllInChildren<MeshRenderer>()) {
+        part->SetMaterial(isGlass_ ? glass : LitMaterial());
+        part->Object().Get<HiddenFromCloseCamera>()->reach =
+            isGlass_ ? kGlassReach : HiddenFromCloseCamera::kSolidReach;
     }
 }
 

@@ -6,7 +6,7 @@
 // The camera follows low and close, through whatever the hero has just passed. These keep that from hiding the track.
 namespace tandril::content {
 
-// Turns an obstacle's model to glass once the hero is beneath it or through it. It sits on the model.
+// Turns an obstacle's model, all its parts, to glass once the hero is beneath it or through it. It sits on the model.
 class SeeThroughWhenPassed : public Component {
 public:
     static bool Suits(const Footprint& footprint);

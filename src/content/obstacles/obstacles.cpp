@@ -33,9 +33,12 @@ std::string TemplateName(enCellTheme theme, HLObstacleType type) {
     return fmt::format("{} {}", NameOf(theme), NameOf(type));
 }
 
-MeshPtr MeshOf(enCellTheme theme, HLObstacleType type) {
-    return CachedMesh("obstacles/" + TemplateName(theme, type),
-                      [&](const Model& m) { SculptObstacle(m, type, StyleOf(theme)); });
+// A long model comes in parts, so that the camera can leave out the one it passes through and still show the rest. A
+// part is short enough to lie wholly behind the hero while the camera, which follows 4 to 6 units back, is in it.
+const std::vector<MeshPtr>& PartsOf(enCellTheme theme, HLObstacleType type) {
+    constexpr float kPartLength = 2;
+    return CachedStretches("obstacles/" + TemplateName(theme, type), kPartLength,
+                           [&](const Model& m) { SculptObstacle(m, type, StyleOf(theme)); });
 }
 
 void AddShadow(SceneObject& root, const Footprint& footprint) {
@@ -63,8 +66,8 @@ void BuildObstacle(SceneObject& root, enCellTheme theme, HLObstacleType type) {
         root.Add<PlacedEnemy>();
         return;
     }
-    SceneObject& model = AddModel(root, "Model", MeshOf(theme, type));
-    model.Add<HiddenFromCloseCamera>();
+    SceneObject& model = root.AddChild("Model");
+    for (const MeshPtr& part : PartsOf(theme, type)) AddModel(model, "Part", part).Add<HiddenFromCloseCamera>();
     if (SeeThroughWhenPassed::Suits(footprint)) model.Add<SeeThroughWhenPassed>(footprint);
     AddShadow(root, footprint);
     if (footprint.shape == Shape::Wall || footprint.shape == Shape::Hurdle || footprint.shape == Shape::Vehicle) {
@@ -94,7 +97,7 @@ DrosselObstacles BuildObstaclePack(enCellTheme theme) {
 void SculptObstacles(enCellTheme theme) {
     for (std::size_t kind = 0; kind < kObstacleTypeCount; ++kind) {
         if (const auto type = static_cast<HLObstacleType>(kind); type != HLObstacleType::ENEMY) {
-            MeshOf(theme, type);
+            PartsOf(theme, type);
         }
     }
 }

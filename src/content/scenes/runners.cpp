@@ -37,6 +37,7 @@ csSmoothFollow& AddMainCamera() {
     auto& follow = object.Add<csSmoothFollow>();
     // A death sets this distance for good, so with any other the first run would be framed unlike the rest.
     follow.TargetDistance = GameConstants::CameraChaseDistance;
+    follow.hidesWhatItPasses = true;
     return follow;
 }
 

@@ -17,8 +17,10 @@ protected:
 };
 
 // Hides the model on its object while the camera is inside it or about to pass through it, where the model would fill
-// the screen with its inside or a see-through copy of it. It sits on the models of what stands on the
-// track; the follow camera places itself and then calls `UpdateAll`.
+// the screen with its inside or a see-through copy of it. It sits on each part of the models of what stands on the
+// track, so that a long model loses only the part that the camera is in. Nothing that reaches beside or ahead of the
+// hero is ever hidden: the player has to see what the hero could run or swipe into. The game's follow camera places
+// itself and then calls `UpdateAll`.
 class HiddenFromCloseCamera : public Component {
 public:
     static void UpdateAll(const Camera& camera);
@@ -33,7 +35,10 @@ protected:
     void OnDisabled() override;
 
 private:
-    void Update(const Camera& camera);
+    // Only a part with a mesh carries one.
+    Bounds WorldBounds() const;
+    bool ReachesTheHero() const;
+    bool IsInTheWay(const Camera& camera) const;
     void SetHidden(bool hidden);
 
     bool hidden_ = false;

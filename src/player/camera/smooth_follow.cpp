@@ -35,7 +35,8 @@ void csSmoothFollow::ForceToPosition(Vec3 pos) {
 void csSmoothFollow::OnLateFrame() {
     if (lerping) Glide();
     if (!lerping && target) Follow();
-    if (const Camera* camera = Object().Get<Camera>()) HiddenFromCloseCamera::UpdateAll(*camera);
+    const Camera* camera = Object().Get<Camera>();
+    if (hidesWhatItPasses && camera) HiddenFromCloseCamera::UpdateAll(*camera);
 }
 
 void csSmoothFollow::Glide() {

@@ -24,6 +24,9 @@ public:
     float rotationDamping = 3;
     float distanceDamping = 5;
     bool lerping = false;
+    // The game's camera hides the models that it passes through (HiddenFromCloseCamera); the level editor's shows
+    // everything, since a designer has to see what they edit, however close.
+    bool hidesWhatItPasses = false;
 
 protected:
     void OnFirstFrame() override;
