@@ -102,7 +102,9 @@ TEST(LevelServerClients, SlowOrIdleOnesHoldUpNoOneAndAreDroppedAtTheDeadline) {
     all->timeoutSeconds = 10;
     all->Send();
     while (!all->IsDone()) Http::Settle(10);
-    EXPECT_LT(Clock::now() - asked, 2s);
+    // Answered before the deadline has dropped any of them, so that none of them stood in its way.
+    EXPECT_TRUE(std::ranges::none_of(slow, IsClosed));
+    EXPECT_TRUE(std::ranges::none_of(idle, IsClosed));
     const auto answer = JsonNode::TryParse(all->Body());
     EXPECT_TRUE(answer && (*answer)[level_protocol::kResult][level_protocol::kStatusMember].Text() == "success");
 
@@ -145,20 +147,24 @@ TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
     }
     // Until each has begun to receive its answer, which a thread held by another would never start.
     const Clock::time_point giveUp = Clock::now() + LevelServer::kAnswerStall / 2;
-    for (const int socket : nonReading) {
-        pollfd wanted{socket, POLLIN, 0};
+    for (std::size_t client = 0; client < nonReading.size(); ++client) {
+        pollfd wanted{nonReading[client], POLLIN, 0};
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now()).count();
-        poll(&wanted, 1, static_cast<int>(std::max<long long>(left, 0)));
+        ASSERT_EQ(poll(&wanted, 1, static_cast<int>(std::max<long long>(left, 0))), 1)
+            << "client " << client << " was never sent any of its answer";
     }
 
     const int reader = Connect(port);
-    const Clock::time_point asked = Clock::now();
     Send(reader, Request(kLoadAllBody));
-    const std::string answer = ReadAll(reader, 2s);
-    EXPECT_LT(Clock::now() - asked, 2s);
+    const std::string answer = ReadAll(reader, 3 * LevelServer::kAnswerStall);
     EXPECT_GT(answer.size(), kBigTiles * (LevelStore::kMaxRecordBytes - 1024));
     EXPECT_THAT(answer, testing::EndsWith(R"("m":"success"}})"));
     close(reader);
+    // The honest answer came while the others still held theirs: had it waited for a thread that a stalled client
+    // let go, that client would have been dropped first, its answer cut short.
+    for (std::size_t client = 0; client < nonReading.size(); ++client)
+        EXPECT_THAT(ReadAll(nonReading[client], 3 * LevelServer::kAnswerStall), testing::EndsWith(R"("m":"success"}})"))
+            << "client " << client;
 
     const Clock::time_point stopping = Clock::now();
     server.reset();
@@ -206,9 +212,11 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
     const std::string tooLong = fmt::format("Content-Length: {}\r\n", 2 * LevelStore::kMaxRecordBytes * 3);
     const std::string twoLengths =
         Request(kLoadAllBody, fmt::format("Content-Length: {}\r\n", kLoadAllBody.size() + 4));
+    const std::string longHeader = fmt::format("X-Filler: {}\r\n", std::string(20 << 10, 'a'));
     struct Case {
         std::string_view name;
         std::vector<std::string> pieces;
+        /// None for a request that is closed unanswered.
         std::string_view answerStart;
         std::string_view answerEnd;
     };
@@ -232,6 +240,7 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
          "HTTP/1.1 411 Length Required",
          R"("m":"bad_input"}})"},
         {"two lengths", {twoLengths}, "HTTP/1.1 400 Bad Request", R"("m":"bad_input"}})"},
+        {"a head longer than it may be, sent at once", {Request(kLoadAllBody, longHeader)}, "", ""},
     };
     for (const Case& test : cases) {
         const int socket = Connect(port);
@@ -240,6 +249,10 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
             std::this_thread::sleep_for(50ms);
         }
         const std::string answer = ReadAll(socket, 3s);
+        // One that is refused unanswered is closed.
+        if (test.answerStart.empty()) {
+            EXPECT_EQ(answer, "") << test.name;
+        }
         EXPECT_THAT(answer, testing::StartsWith(test.answerStart)) << test.name;
         EXPECT_THAT(answer, testing::EndsWith(test.answerEnd)) << test.name;
         close(socket);
