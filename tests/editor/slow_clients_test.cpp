@@ -76,6 +76,15 @@ std::string ReadAll(int socket, Clock::duration wait) {
     return bytes;
 }
 
+// Tiles near the largest a record may be, so that loading them all takes a while and makes a long answer.
+void AddBigTiles(const TempFolder& folder) {
+    LevelStore store(folder.Path());
+    const std::string filler(LevelStore::kMaxRecordBytes - 1024, 'a');
+    for (int tile = 0; tile < kBigTiles; ++tile)
+        ASSERT_EQ(store.Add(fmt::format("big {}", tile), R"({"Type":"RunA","x":")" + filler + "\"}", true),
+                  LevelStore::Status::success);
+}
+
 const std::string kLoadAllBody = fmt::format("{}={}", level_protocol::kFunctionField, "level%2FloadAll");
 
 // Clients on loopback that take their time: some send the start of a request and then a byte now and again, the rest
@@ -126,13 +135,7 @@ TEST(LevelServerClients, SlowOrIdleOnesHoldUpNoOneAndAreDroppedAtTheDeadline) {
 // waits for none of them.
 TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
     TempFolder folder;
-    {
-        LevelStore store(folder.Path());
-        const std::string filler(LevelStore::kMaxRecordBytes - 1024, 'a');
-        for (int tile = 0; tile < kBigTiles; ++tile)
-            ASSERT_EQ(store.Add(fmt::format("big {}", tile), R"({"Type":"RunA","x":")" + filler + "\"}", true),
-                      LevelStore::Status::success);
-    }
+    AddBigTiles(folder);
     auto server = std::make_unique<LevelServer>(LevelServer::Options{folder.Path(), "token"});
     const int port = PortOf(*server);
     std::vector<int> nonReading;
@@ -170,6 +173,25 @@ TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
     server.reset();
     EXPECT_LT(Clock::now() - stopping, LevelServer::kAnswerStall);
     for (const int socket : nonReading) close(socket);
+}
+
+// Clients that ask for every record and go at once: more of them than can be queued would leave no room for one that
+// stays, were each still answered.
+TEST(LevelServerClients, OnesThatHaveGoneAreNotAnswered) {
+    TempFolder folder;
+    AddBigTiles(folder);
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    constexpr std::size_t kGone = LevelServer::kMaxQueuedRequests + LevelServer::kAnswerThreads + 8;
+    for (std::size_t client = 0; client < kGone; ++client) {
+        const int socket = Connect(port);
+        Send(socket, Request(kLoadAllBody));
+        close(socket);
+    }
+    const int reader = Connect(port);
+    Send(reader, Request(kLoadAllBody));
+    EXPECT_THAT(ReadAll(reader, 3 * LevelServer::kAnswerStall), testing::EndsWith(R"("m":"success"}})"));
+    close(reader);
 }
 
 // Clients that each send all but the last byte of a long request: past the reception's budget, the oldest go first.
