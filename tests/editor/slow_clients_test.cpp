@@ -76,6 +76,15 @@ std::string ReadAll(int socket, Clock::duration wait) {
     return bytes;
 }
 
+// Tiles near the largest a record may be, so that loading them all takes a while and makes a long answer.
+void AddBigTiles(const TempFolder& folder) {
+    LevelStore store(folder.Path());
+    const std::string filler(LevelStore::kMaxRecordBytes - 1024, 'a');
+    for (int tile = 0; tile < kBigTiles; ++tile)
+        ASSERT_EQ(store.Add(fmt::format("big {}", tile), R"({"Type":"RunA","x":")" + filler + "\"}", true),
+                  LevelStore::Status::success);
+}
+
 const std::string kLoadAllBody = fmt::format("{}={}", level_protocol::kFunctionField, "level%2FloadAll");
 
 // Clients on loopback that take their time: some send the start of a request and then a byte now and again, the rest
@@ -102,7 +111,9 @@ TEST(LevelServerClients, SlowOrIdleOnesHoldUpNoOneAndAreDroppedAtTheDeadline) {
     all->timeoutSeconds = 10;
     all->Send();
     while (!all->IsDone()) Http::Settle(10);
-    EXPECT_LT(Clock::now() - asked, 2s);
+    // Answered before the deadline has dropped any of them, so that none of them stood in its way.
+    EXPECT_TRUE(std::ranges::none_of(slow, IsClosed));
+    EXPECT_TRUE(std::ranges::none_of(idle, IsClosed));
     const auto answer = JsonNode::TryParse(all->Body());
     EXPECT_TRUE(answer && (*answer)[level_protocol::kResult][level_protocol::kStatusMember].Text() == "success");
 
@@ -124,13 +135,7 @@ TEST(LevelServerClients, SlowOrIdleOnesHoldUpNoOneAndAreDroppedAtTheDeadline) {
 // waits for none of them.
 TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
     TempFolder folder;
-    {
-        LevelStore store(folder.Path());
-        const std::string filler(LevelStore::kMaxRecordBytes - 1024, 'a');
-        for (int tile = 0; tile < kBigTiles; ++tile)
-            ASSERT_EQ(store.Add(fmt::format("big {}", tile), R"({"Type":"RunA","x":")" + filler + "\"}", true),
-                      LevelStore::Status::success);
-    }
+    AddBigTiles(folder);
     auto server = std::make_unique<LevelServer>(LevelServer::Options{folder.Path(), "token"});
     const int port = PortOf(*server);
     std::vector<int> nonReading;
@@ -145,25 +150,48 @@ TEST(LevelServerClients, OnesThatDoNotReadTheirAnswerHoldUpNoOne) {
     }
     // Until each has begun to receive its answer, which a thread held by another would never start.
     const Clock::time_point giveUp = Clock::now() + LevelServer::kAnswerStall / 2;
-    for (const int socket : nonReading) {
-        pollfd wanted{socket, POLLIN, 0};
+    for (std::size_t client = 0; client < nonReading.size(); ++client) {
+        pollfd wanted{nonReading[client], POLLIN, 0};
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now()).count();
-        poll(&wanted, 1, static_cast<int>(std::max<long long>(left, 0)));
+        ASSERT_EQ(poll(&wanted, 1, static_cast<int>(std::max<long long>(left, 0))), 1)
+            << "client " << client << " was never sent any of its answer";
     }
 
     const int reader = Connect(port);
-    const Clock::time_point asked = Clock::now();
     Send(reader, Request(kLoadAllBody));
-    const std::string answer = ReadAll(reader, 2s);
-    EXPECT_LT(Clock::now() - asked, 2s);
+    const std::string answer = ReadAll(reader, 3 * LevelServer::kAnswerStall);
     EXPECT_GT(answer.size(), kBigTiles * (LevelStore::kMaxRecordBytes - 1024));
     EXPECT_THAT(answer, testing::EndsWith(R"("m":"success"}})"));
     close(reader);
+    // The honest answer came while the others still held theirs: had it waited for a thread that a stalled client
+    // let go, that client would have been dropped first, its answer cut short.
+    for (std::size_t client = 0; client < nonReading.size(); ++client)
+        EXPECT_THAT(ReadAll(nonReading[client], 3 * LevelServer::kAnswerStall), testing::EndsWith(R"("m":"success"}})"))
+            << "client " << client;
 
     const Clock::time_point stopping = Clock::now();
     server.reset();
     EXPECT_LT(Clock::now() - stopping, LevelServer::kAnswerStall);
     for (const int socket : nonReading) close(socket);
+}
+
+// Clients that ask for every record and go at once: more of them than can be queued would leave no room for one that
+// stays, were each still answered.
+TEST(LevelServerClients, OnesThatHaveGoneAreNotAnswered) {
+    TempFolder folder;
+    AddBigTiles(folder);
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    constexpr std::size_t kGone = LevelServer::kMaxQueuedRequests + LevelServer::kAnswerThreads + 8;
+    for (std::size_t client = 0; client < kGone; ++client) {
+        const int socket = Connect(port);
+        Send(socket, Request(kLoadAllBody));
+        close(socket);
+    }
+    const int reader = Connect(port);
+    Send(reader, Request(kLoadAllBody));
+    EXPECT_THAT(ReadAll(reader, 3 * LevelServer::kAnswerStall), testing::EndsWith(R"("m":"success"}})"));
+    close(reader);
 }
 
 // Clients that each send all but the last byte of a long request: past the reception's budget, the oldest go first.
@@ -206,9 +234,11 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
     const std::string tooLong = fmt::format("Content-Length: {}\r\n", 2 * LevelStore::kMaxRecordBytes * 3);
     const std::string twoLengths =
         Request(kLoadAllBody, fmt::format("Content-Length: {}\r\n", kLoadAllBody.size() + 4));
+    const std::string longHeader = fmt::format("X-Filler: {}\r\n", std::string(20 << 10, 'a'));
     struct Case {
         std::string_view name;
         std::vector<std::string> pieces;
+        /// None for a request that is closed unanswered.
         std::string_view answerStart;
         std::string_view answerEnd;
     };
@@ -232,6 +262,7 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
          "HTTP/1.1 411 Length Required",
          R"("m":"bad_input"}})"},
         {"two lengths", {twoLengths}, "HTTP/1.1 400 Bad Request", R"("m":"bad_input"}})"},
+        {"a head longer than it may be, sent at once", {Request(kLoadAllBody, longHeader)}, "", ""},
     };
     for (const Case& test : cases) {
         const int socket = Connect(port);
@@ -240,6 +271,10 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
             std::this_thread::sleep_for(50ms);
         }
         const std::string answer = ReadAll(socket, 3s);
+        // One that is refused unanswered is closed.
+        if (test.answerStart.empty()) {
+            EXPECT_EQ(answer, "") << test.name;
+        }
         EXPECT_THAT(answer, testing::StartsWith(test.answerStart)) << test.name;
         EXPECT_THAT(answer, testing::EndsWith(test.answerEnd)) << test.name;
         close(socket);

@@ -102,6 +102,12 @@ private:
     std::string answer_;
 };
 
+// True once the client has closed its end, or the connection has failed.
+bool HasGone(int socket) {
+    pollfd watched{socket, POLLRDHUP, 0};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 void Drop(int socket) {
     shutdown(socket, SHUT_RDWR);
     close(socket);
@@ -214,6 +220,8 @@ private:
     }
 
     void Answer(int socket, std::string request) {
+        // A client that has gone while its request waited is not answered, which would only keep others waiting.
+        if (HasGone(socket)) return Drop(socket);
         HeldRequest held(socket, std::move(request));
         bool closed = false;
         process_request(held, true, closed, nullptr);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include <fmt/format.h>
 #include <poll.h>
@@ -22,6 +23,7 @@ constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr std::string_view kEndOfLine = "\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::size_t kReadBlock = 16 << 10;
+constexpr std::chrono::milliseconds kPollRetry{100};
 constexpr int kBadRequest = 400;
 // Every client of the level server says how long its body is, so a body sent in chunks is not taken.
 constexpr int kLengthRequired = 411;
@@ -159,6 +161,8 @@ void Reception::Poll() {
         // the reception goes on for those that come next.
         std::perror("level server: waiting for clients");
         CloseAll();
+        // A failure that lasts would otherwise keep this thread busy.
+        std::this_thread::sleep_for(kPollRetry);
         return;
     }
     if (watched[0].revents != 0) Consume(wake_);
@@ -206,7 +210,9 @@ bool Reception::Read(Waiting& waiting) {
 void Reception::ReadHead(Waiting& waiting) {
     std::string& bytes = waiting.bytes;
     const std::size_t end = bytes.find(kEndOfHead);
-    if (end == std::string::npos) return;
+    // A head that ends beyond the limit is left unread, and so is refused like one that has not ended there, however
+    // much of it came at once.
+    if (end == std::string::npos || end + kEndOfHead.size() > limits_.maxHeadBytes) return;
     std::size_t headEnd = end + kEndOfHead.size();
     std::size_t bodyLength = 0;
     bool hasLength = false;
