@@ -12,6 +12,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/[^"]*"')
+# Includes name their file from src/; one that climbs out of its folder could hide a floor.
+RELATIVE = re.compile(r'^\s*#\s*include\s*"(\.\./|[^"]*/\.\./)')
 
 
 def floors():
@@ -29,6 +31,9 @@ def floors():
 
 def includes(path):
     for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        if RELATIVE.match(line):
+            yield number, None, line.strip()
+            continue
         match = INCLUDE.match(line)
         if match:
             yield number, match.group(1), line.strip()
@@ -73,6 +78,9 @@ def main():
             continue
         where = path.relative_to(ROOT)
         for number, target, text in includes(path):
+            if target is None:
+                faults.append(f"{where}:{number}: {text}: name the file from src/, not by climbing out of a folder")
+                continue
             if target not in height:
                 continue
             if height[target] > height[own]:

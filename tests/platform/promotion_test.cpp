@@ -13,6 +13,7 @@
 #include "platform/promotion/house_ad_manager.h"
 #include "platform/promotion/house_ad_renderer.h"
 #include "platform/promotion/more_games.h"
+#include "support/log_capture.h"
 
 namespace tandril {
 namespace {
@@ -156,16 +157,18 @@ class EachUselessCatalogue : public MoreGamesTest, public testing::WithParamInte
 TEST_P(EachUselessCatalogue, LeavesNoTilesAndNoCache) {
     server.Send(kGamesPath, GetParam().answer);
     server.Send(kHouseAdsPath, GetParam().answer);
+    LogCapture log;
     bool gamesEnded = false;
-    const int listener = Log::AddListener([&](LogLevel, std::string_view text) {
-        gamesEnded = gamesEnded || text.starts_with("JSON Source was empty!");
-    });
+    const auto hasGamesEnded = [&] {
+        for (const std::string& entry : log.Take())
+            gamesEnded = gamesEnded || entry.starts_with("I: JSON Source was empty!");
+        return gamesEnded;
+    };
     ReachMainMenu();
     bool houseAdsEnded = false;
-    BVHouseAdManager::Instance().OnAdsFetched.Subscribe([&] { houseAdsEnded = true; });
+    BVHouseAdManager::Instance().OnAdsFetched.Subscribe(this, [&] { houseAdsEnded = true; });
     BVHouseAdManager::Instance().GetXMLFromServer(false);
-    EXPECT_TRUE(RunUntil([&] { return gamesEnded && houseAdsEnded; }));
-    Log::RemoveListener(listener);
+    EXPECT_TRUE(RunUntil([&] { return hasGamesEnded() && houseAdsEnded; }));
     allowedErrors = 1;  // "Advert XML source was empty!"
 
     Run("wait 5\npress MoreGames\nwait 1");

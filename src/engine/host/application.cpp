@@ -203,14 +203,16 @@ void Reset() {
     Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     Screen::SetDpi(0);
     Screen::SetNeverSleeps(false);
-    Log::ResetErrorCount();
     targetFrameRate = 60;
     quitRequested = false;
     closeGuard = nullptr;
     suspensions = 0;
     hostHasFocus = gameHasFocus = true;
     gamePaused = false;
+    inFrame = false;  // a frame that threw is not still going on
     for (const auto& reset : Resets()) reset();
+    // Last, so that what the floors' own resets log is not held against whatever comes next.
+    Log::ResetErrorCount();
 }
 
 }  // namespace tandril::Application
