@@ -106,17 +106,22 @@ void Rumble(std::int64_t milliseconds) {
     }
 }
 
-/// Where TANDRIL_FRAME_TIMES asks: a line for each frame shown, with the milliseconds since the one before and the
-/// smoothing it was drawn with.
+/// Where TANDRIL_FRAME_TIMES asks: a line for each frame shown, with the milliseconds since the one before, the
+/// milliseconds the frame itself took from its start until it was shown, and the smoothing it was drawn with. A frame
+/// that took longer than its period made the next one late; one that only shows a longer gap than the one before was
+/// drawn on time and shown a little later.
 class FrameTimeLog {
 public:
     FrameTimeLog() {
         if (const char* path = std::getenv("TANDRIL_FRAME_TIMES")) file_.open(path);
     }
-    void Shown() {
+    void Shown(Clock::time_point start) {
         if (!file_.is_open()) return;
         const auto now = Clock::now();
-        if (last_) file_ << Milliseconds(now - *last_).count() << ' ' << NameOf(Rendering::CurrentSmoothing()) << '\n';
+        if (last_) {
+            file_ << Milliseconds(now - *last_).count() << ' ' << Milliseconds(now - start).count() << ' '
+                  << NameOf(Rendering::CurrentSmoothing()) << '\n';
+        }
         last_ = now;
     }
     void Skip() { last_.reset(); }
@@ -168,7 +173,7 @@ void RunOnDesktop(Window& window) {
         // A window that waits for the display's refresh does so in Present, and that wait costs nothing.
         const auto end = window.WaitsForRefresh() ? drawn : shown;
         Rendering::FrameDrawn(Milliseconds(end - start).count(), Application::TargetFrameRate());
-        log.Shown();
+        log.Shown(start);
     }
 }
 
