@@ -34,7 +34,8 @@ std::string TemplateName(enCellTheme theme, HLObstacleType type) {
 }
 
 // A long model comes in parts, so that the camera can leave out the one it passes through and still show the rest. A
-// part is short enough to lie wholly behind the hero while the camera, which follows 4 to 6 units back, is in it.
+// part holds the faces that begin in one stretch of two units; a face is cut only where the bend asks for it, so a part
+// can reach about five units. The fairness tests show that none the camera goes into reaches the hero.
 const std::vector<MeshPtr>& PartsOf(enCellTheme theme, HLObstacleType type) {
     constexpr float kPartLength = 2;
     return CachedStretches("obstacles/" + TemplateName(theme, type), kPartLength,

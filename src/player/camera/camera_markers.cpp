@@ -92,10 +92,9 @@ bool HiddenFromCloseCamera::ReachesTheHero() const {
 }
 
 bool HiddenFromCloseCamera::IsInTheWay(const Camera& camera) const {
-    const MeshRenderer* renderer = Object().Get<MeshRenderer>();
-    if (!renderer || !renderer->mesh || ReachesTheHero()) return false;
+    if (ReachesTheHero()) return false;
     const Bounds lens = LensBox(camera, reach);
-    return WorldBounds().Intersects(lens) && Touches(*renderer->mesh, Object().WorldMatrix(), lens);
+    return WorldBounds().Intersects(lens) && Touches(*Object().Get<MeshRenderer>()->mesh, Object().WorldMatrix(), lens);
 }
 
 // Only what it hid itself is shown again, so that it never undoes another's hiding.
