@@ -25,9 +25,10 @@ class HiddenFromCloseCamera : public Component {
 public:
     static void UpdateAll(const Camera& camera);
 
-    // How far beyond the near plane a model is too close: a solid one fills the screen from about this near, a
-    // see-through copy, which shows what is behind it, from further.
-    static constexpr float kSolidReach = 1;
+    // How far beyond the near plane a model is too close: a solid one fills the screen, or in a wide window is cut
+    // open at a corner, from about this near; a see-through copy, which shows what is behind it, from further. At top
+    // speed the camera passes more than a unit a frame.
+    static constexpr float kSolidReach = 3;
     float reach = kSolidReach;
 
 protected:
