@@ -22,6 +22,8 @@ struct Multisampling {
 
 }  // namespace
 
+FrameTarget::Buffers::Buffers() = default;
+
 FrameTarget::FrameTarget() : edgeSmoothing_(shaders::ScreenVertex(), shaders::EdgeSmoothingFragment()) {}
 
 bool FrameTarget::CanMultisample() {
@@ -105,6 +107,7 @@ void FrameTarget::SmoothOver() {
 }
 
 void FrameTarget::Smooth(bool over) {
+    if (!plain_) return;  // nothing was drawn into the plain buffers
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.x, window_.y);
     glDisable(GL_DEPTH_TEST);

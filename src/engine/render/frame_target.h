@@ -36,6 +36,8 @@ public:
 private:
     /// A framebuffer, and the size its storage was made for in the present context.
     struct Buffers {
+        // Declared here and made in the source, so that the optionals below may be made before this class is whole.
+        Buffers();
         gl::Object framebuffer{gl::Kind::Framebuffer};
         gl::Object color{gl::Kind::Renderbuffer};
         gl::Object picture{gl::Kind::Texture};
