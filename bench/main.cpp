@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -31,6 +32,20 @@ struct Spread {
 };
 /// The yardstick's, once measured; drawn frames are given as ratios to it.
 std::optional<Spread> yardstick;
+
+/// Megabytes of a line of /proc/self/status: "VmRSS" is resident now, "VmHWM" the most that has been.
+double ResidentMegabytes(std::string_view line) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kilobytes = 0;
+    while (status >> key && key != fmt::format("{}:", line)) status.ignore(1 << 10, '\n');
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// The game's peak before the yardstick was drawn. The yardstick's own frame and field sit on top of the game here, as
+/// they do not in the bare program it stands for, so the peak is measured afresh once they are gone.
+double peakBeforeYardstick = 0;
 
 Spread SpreadOf(std::vector<double> times) {
     std::ranges::sort(times);
@@ -219,23 +234,33 @@ void WorstFrames(benchmark::State& state) {
 }
 
 void PeakMemory(benchmark::State& state) {
-    rusage usage{};
-    for ([[maybe_unused]] auto iteration : state) getrusage(RUSAGE_SELF, &usage);
-    state.counters["resident_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    double peak = 0;
+    for ([[maybe_unused]] auto iteration : state) peak = std::max(peakBeforeYardstick, ResidentMegabytes("VmHWM"));
+    state.counters["resident_MB"] = peak;
 }
 
 // What a bare program draws, in the same window. It comes first, so that the game's frames can be given against it.
 void YardstickFrame(benchmark::State& state) {
+    peakBeforeYardstick = ResidentMegabytes("VmHWM");
+    const double residentBefore = ResidentMegabytes("VmRSS");
     std::vector<double> times;
-    Yardstick bare;
-    for (int frame = 0; frame < 10; ++frame) game->YardstickFrame(bare);
-    const double processorBefore = ProcessorMilliseconds();
-    for ([[maybe_unused]] auto iteration : state) {
-        times.push_back(game->YardstickFrame(bare).milliseconds);
-        state.SetIterationTime(times.back() / 1000);
+    double processor = 0;
+    {
+        Yardstick bare;
+        for (int frame = 0; frame < 10; ++frame) game->YardstickFrame(bare);
+        const double processorBefore = ProcessorMilliseconds();
+        for ([[maybe_unused]] auto iteration : state) {
+            times.push_back(game->YardstickFrame(bare).milliseconds);
+            state.SetIterationTime(times.back() / 1000);
+        }
+        processor = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
     }
+    game->Redraw();
+    state.counters["own_MB"] = ResidentMegabytes("VmHWM") - residentBefore;
+    // Writing 5 sets the most that has been resident to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
     yardstick = SpreadOf(times);
-    yardstick->processor = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
+    yardstick->processor = processor;
     state.counters["processor_ms"] = yardstick->processor;
     state.counters["median"] = yardstick->median;
     state.counters["p99"] = yardstick->p99;

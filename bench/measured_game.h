@@ -35,6 +35,9 @@ public:
     FrameCost Frame(Drawing drawing);
     /// A frame of the yardstick, in the same window and timed the same way.
     FrameCost YardstickFrame(Yardstick& yardstick);
+    /// Draws the game's present frame again, untimed, as after the yardstick: the driver lets go of a deleted frame
+    /// only once another is drawn.
+    void Redraw() { Draw(); }
 
 private:
     void Draw();
