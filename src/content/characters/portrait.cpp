@@ -1,5 +1,7 @@
 #include "content/characters/portrait.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 
 namespace tandril::content {
@@ -11,11 +13,28 @@ constexpr float kEmpty = std::numeric_limits<float>::infinity();
 constexpr float kOutlineWidth = 0.022f;
 constexpr Vec3 kOutlineColour{0.11f, 0.08f, 0.2f};
 
+// Colours are kept in steps this fine, up to twice full brightness, which is far finer than the picture's own.
+constexpr float kColourSteps = 32767;
+
+using PackedColour = std::array<std::uint16_t, 3>;
+
+PackedColour Packed(Vec3 colour) {
+    const Vec3 steps = glm::clamp(colour, 0.0f, 2.0f) * kColourSteps + 0.5f;
+    return {static_cast<std::uint16_t>(steps.r), static_cast<std::uint16_t>(steps.g),
+            static_cast<std::uint16_t>(steps.b)};
+}
+
+Vec3 Unpacked(const PackedColour& colour) {
+    return Vec3(colour[0], colour[1], colour[2]) / kColourSteps;
+}
+
+// Twelve bytes, since a portrait has four a pixel and several portraits are painted at once.
 struct Sample {
-    Vec3 colour = kOutlineColour;
     float depth = kEmpty;
+    PackedColour colour = Packed(kOutlineColour);
     bool covered = false;
 };
+static_assert(sizeof(Sample) == 12);
 
 struct Corner {
     /// x and y in samples from the top left; z grows away from the viewer.
@@ -59,7 +78,7 @@ void Fill(std::vector<Sample>& samples, int side, const Corner& a, const Corner&
             const float depth = a.place.z * towardA + b.place.z * towardB + c.place.z * towardC;
             Sample& sample = samples[y * side + x];
             if (std::min({towardA, towardB, towardC}) < -1e-4f || depth >= sample.depth) continue;
-            sample = {a.colour * towardA + b.colour * towardB + c.colour * towardC, depth, true};
+            sample = {depth, Packed(a.colour * towardA + b.colour * towardB + c.colour * towardC), true};
         }
     }
 }
@@ -83,7 +102,7 @@ Color32 Average(const std::vector<Sample>& samples, int side, int left, int top)
     Vec4 sum{0};
     for (int y = top; y < top + kOversampling; ++y) {
         for (int x = left; x < left + kOversampling; ++x)
-            sum += Vec4(samples[y * side + x].colour, samples[y * side + x].covered);
+            sum += Vec4(Unpacked(samples[y * side + x].colour), samples[y * side + x].covered);
     }
     sum /= kOversampling * kOversampling;
     return Color32::From({sum.r, sum.g, sum.b, sum.a});
@@ -101,6 +120,7 @@ TexturePtr PaintPortrait(const Mesh& mesh, int side) {
     Outline(samples, fineSide);
 
     std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(side) * side);
     for (int y = 0; y < fineSide; y += kOversampling) {
         for (int x = 0; x < fineSide; x += kOversampling) pixels.push_back(Average(samples, fineSide, x, y));
     }
