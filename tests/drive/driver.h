@@ -39,6 +39,7 @@ public:
     void PressKey(Key key);
     void SetInBackground(bool inBackground);
     void SetAutopilot(bool on);
+    const Autopilot* Pilot() const { return autopilot_.get(); }
     void Monkey(int steps);
 
     /// Opens the hidden window if need be and draws the present state.

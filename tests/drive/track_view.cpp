@@ -1,5 +1,7 @@
 #include "drive/track_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/physics/physics.h"
 #include "player/game_player.h"
 #include "player/hero/player_movement.h"
@@ -19,6 +21,9 @@ constexpr float kSpeedLaneTime = 0.3f;
 // A little more than the distance at which the hero bounces off a wall beside it.
 constexpr float kSideClearance = GameConstants::STUMBLE_DISTANCE + 0.05f;
 constexpr float kFrontClearance = 0.2f;
+// The hero checks its sides at steps of its own, which need not fall on the ghost's: a wall or an enemy that the
+// ghost passes within half a step of reaching counts.
+constexpr float kBumpReach = 0.5f;
 // The hero's probes trail it by a frame or two, so a slide has to outlast what it passes under.
 constexpr float kSlideClearance = 0.1f;
 
@@ -111,6 +116,8 @@ TrackView::TrackView(float heroZ, std::optional<BombToCome> bombToCome)
         };
         const bool isRoad = solid.kind == Kind::Floor && solid.bounds.max.y < 0.01f;
         if (isRoad) continue;
+        // An enemy shows up above its place and then drops onto it, where a lane change would bounce off it.
+        if (collider->Object().HasTag(TrackTag::kEnemy)) solid.bounds.min.y = std::min(solid.bounds.min.y, 0.0f);
         PredictMovement(solid);
         if (solid.bounds.min.z - solid.travel < heroZ + kSight) solids_.push_back(solid);
     }
@@ -129,10 +136,29 @@ void TrackView::AddBomb(const BombToCome& bomb) {
     const Vec3 size = BombSize();
     Bounds bounds = Bounds::Around(bomb.from, size);
     bounds.Include(bomb.to + size / 2.0f);
+    bounds.Include(bomb.to - size / 2.0f);
     bounds.min.y = 0;
     bounds.max.y = size.y;
     solids_.push_back({.bounds = bounds, .kind = Kind::Wall, .stopsFeet = true, .stopsSides = true});
     seesABombToCome_ = true;
+}
+
+std::string TrackView::Describe(float fromZ, float toZ) const {
+    constexpr std::string_view kNames[] = {"floor", "ramp", "rail", "spring",    "fast lane",   "slow lane", "chute",
+                                           "pit",   "wall", "bar",  "auto jump", "slide start", "marker"};
+    std::string lines;
+    for (const Solid& solid : solids_) {
+        const Bounds& box = solid.bounds;
+        if (box.max.z < fromZ || box.min.z > toZ) continue;
+        lines += fmt::format(
+            "  {} {}: x {:.2f}..{:.2f} y {:.2f}..{:.2f} z {:.2f}..{:.2f}{}{}\n", kNames[static_cast<int>(solid.kind)],
+            solid.collider ? solid.collider->Object().Parent() ? solid.collider->Object().Parent()->Name()
+                                                               : solid.collider->Object().Name()
+                           : std::string("bomb to come"),
+            box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z,
+            solid.travel > 0 ? fmt::format(" moving {:.1f}", solid.travel) : "", solid.stopsSides ? "" : " (no side)");
+    }
+    return lines;
 }
 
 TrackView::Kind TrackView::KindOf(const Collider& collider) {
@@ -182,7 +208,7 @@ bool TrackView::Step(Ghost& ghost) const {
 
     if (!Fall(ghost, ground)) return false;
     if (ghost.grinding && ghost.onGround) FollowRail(ghost);
-    return !Bumps(ghost) && Touch(ghost, from);
+    return !Bumps(ghost, from) && Touch(ghost, from);
 }
 
 TrackView::Ground TrackView::GroundBelow(Vec3 feet) const {
@@ -244,15 +270,16 @@ void TrackView::FollowRail(Ghost& ghost) const {
     if (std::abs(ghost.aimX - NearestLane(ghost.aimX)) < 0.02f) ghost.aimX = NearestLane(ghost.aimX);
 }
 
-bool TrackView::Bumps(const Ghost& ghost) const {
+bool TrackView::Bumps(const Ghost& ghost, Vec3 from) const {
     if (ghost.grinding || ghost.aimX == ghost.position.x) return false;
+    const float sideways = std::abs(ghost.position.x - from.x) * kBumpReach, forward = ghost.position.z - from.z;
     return std::ranges::any_of(solids_, [&](const Solid& solid) {
         const Vec3 feet = ghost.position - solid.ShiftAt(ghost.position.z);
         const Vec3 front = feet + Runner::PLAYER_RAY_OFFSET_SIDE, back = feet + Runner::PLAYER_RAY_OFFSET_SIDE2;
         const Bounds& box = solid.bounds;
         const float gap = ghost.aimX > ghost.position.x ? box.min.x - feet.x : feet.x - box.max.x;
-        return solid.stopsSides && std::abs(gap) < kSideClearance && front.z >= box.min.z && back.z <= box.max.z &&
-               Within(front.y, box.min.y, box.max.y);
+        return solid.stopsSides && std::abs(gap) < kSideClearance + sideways && front.z >= box.min.z &&
+               back.z - forward * kBumpReach <= box.max.z && Within(front.y, box.min.y, box.max.y);
     });
 }
 

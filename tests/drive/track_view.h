@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -53,6 +54,8 @@ public:
     bool IsBeyondSight(const Ghost& ghost) const { return ghost.position.z > heroZ_ + kSight; }
     // Moves the ghost on by one step; false when it crashes or bumps into something.
     bool Step(Ghost& ghost) const;
+    // What it sees from `fromZ` to `toZ`, a line a thing, for telling afterwards why a run ended.
+    std::string Describe(float fromZ, float toZ) const;
 
 private:
     enum class Kind {
@@ -96,7 +99,7 @@ private:
     Ground GroundBelow(Vec3 feet) const;
     bool Fall(Ghost& ghost, Ground ground) const;
     void FollowRail(Ghost& ghost) const;
-    bool Bumps(const Ghost& ghost) const;
+    bool Bumps(const Ghost& ghost, Vec3 from) const;
     bool Touch(Ghost& ghost, Vec3 from) const;
 
     void AddBomb(const BombToCome& bomb);

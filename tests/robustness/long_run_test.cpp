@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/autopilot.h"
 #include "drive/game_state.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -28,10 +29,10 @@ struct LongRun {
 };
 
 // Frame rates that do not divide the physics' sixtieth of a second evenly, each on its own track. Played for an hour,
-// most tracks sooner or later have the rival drop a bomb just behind a low bar or by the one gap in a wall, where a
-// hand that swipes four times a second cannot get out; the hour-long runs are on tracks that have none.
+// some tracks sooner or later have the rival drop a bomb just by a low bar or in the one gap of a wall, where a hand
+// that swipes four times a second cannot get out once it has fallen; the hour-long runs are on tracks that have none.
 constexpr LongRun kShortForm[] = {{47, 90210}};
-constexpr LongRun kLongForm[] = {{38, 38}, {47, 46}, {75, 6}};
+constexpr LongRun kLongForm[] = {{38, 1}, {38, 10}, {38, 22}, {47, 2}, {47, 17}, {47, 46}, {75, 3}, {75, 18}, {75, 24}};
 
 std::vector<LongRun> Runs() {
     return LongForm() ? std::vector(std::begin(kLongForm), std::end(kLongForm))
@@ -105,8 +106,11 @@ TEST_P(LongRunTest, TheHeroOutlastsTheRivalAndNothingPilesUp) {
     while (Time::Now() - start < seconds) {
         driver->Frame();
         const double now = Time::Now() - start;
-        ASSERT_TRUE(HeroIsAlive()) << "died after " << now << " s: " << Surroundings();
-        ASSERT_FALSE(SpentAShield()) << "hit something after " << now << " s: " << Surroundings();
+        ASSERT_TRUE(HeroIsAlive()) << "died after " << now << " s: " << Surroundings() << "\nWhat the autopilot saw:\n"
+                                   << driver->Pilot()->Journal();
+        ASSERT_FALSE(SpentAShield()) << "hit something after " << now << " s: " << Surroundings()
+                                     << "\nWhat the autopilot saw:\n"
+                                     << driver->Pilot()->Journal();
 
         if (GameData::aiEnabled && !rivalWasOut) appearances.push_back(now);
         rivalWasOut = GameData::aiEnabled;
