@@ -16,9 +16,10 @@ constexpr std::size_t kFewestFrames = 8;
 constexpr float kFailedTrialSeconds = 10;
 // What each finer way is expected to cost against the next coarser one until it is seen.
 constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
-// Where the cost is not in the pixels, a coarser way saves little, and may even cost more: a software rasteriser with
-// many threads multisamples cheaply. A step is worth taking only when it is believed to save a fifth of the frame.
-constexpr float kLeastCostAgainstCoarser = 0.8f;
+// A step seen to save less than the least is not believed, since other work may have changed meanwhile. But where the
+// cost is not in the pixels, a lower resolution saves little or nothing, and is worth taking only when it is believed
+// to save a fifth of the frame.
+constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 0.8f};
 constexpr float kWorthwhileCostAgainstCoarser = 1.25f;
 // What was seen fades back to what is expected, by a factor e in this time, since the machine's other work changes:
 // a step seen to be no use is tried again now and then.
@@ -73,7 +74,7 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
     if (finerMedian_) {
         const int finer = Index(current_) - 1;
         costAgainstCoarser_[finer] =
-            std::clamp(*finerMedian_ / median, kLeastCostAgainstCoarser, kMostCostAgainstCoarser);
+            std::clamp(*finerMedian_ / median, kLeastCostAgainstCoarser.at(finer), kMostCostAgainstCoarser);
         finerMedian_.reset();
     }
 

@@ -128,10 +128,9 @@ TEST_F(SmoothingChooserTest, ComesBackFromALowerResolutionThatSavedLittle) {
     EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 }
 
-// A software rasteriser with many threads may multisample for next to nothing, and a lower resolution saves little
-// where the cost is not in the pixels: a step that saved nothing is taken back, and not taken again for a while, though
-// the frames still run over.
-TEST_F(SmoothingChooserTest, TakesBackAStepThatSavedNothing) {
+// Where the cost is not in the pixels, a lower resolution saves little: it is taken back at the next calm moment, and
+// not taken again for a while, though the frames still run over.
+TEST_F(SmoothingChooserTest, TakesBackALowerResolutionThatSavedNothing) {
     int changes = 0;
     const auto count = [&](float seconds, const Cost& cost, bool calm = false) {
         for (float played = 0; played < seconds;) {
@@ -141,14 +140,8 @@ TEST_F(SmoothingChooserTest, TakesBackAStepThatSavedNothing) {
             changes += chooser.Current() != before;
         }
     };
-    const Cost edgeCostsMore = [](Smoothing way) { return way == Smoothing::Multisampling ? 16.0f : 16.5f; };
-    count(20, edgeCostsMore);
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(chooser.Current(), Smoothing::Multisampling);
-
     // Edge smoothing runs over for good, and the lower resolution saves a twentieth.
     chooser = SmoothingChooser(Smoothing::EdgeSmoothing);
-    changes = 0;
     const Cost pixelsCheap = [](Smoothing way) { return way == Smoothing::LowerResolution ? 19.0f : 20.0f; };
     count(5, pixelsCheap);
     ASSERT_EQ(chooser.Current(), Smoothing::LowerResolution);
