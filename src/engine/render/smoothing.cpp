@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ranges>
 #include <vector>
 
 namespace tandril {
@@ -14,22 +13,14 @@ constexpr std::array<std::string_view, 3> kNames = {"multisampling", "edge_smoot
 constexpr std::size_t kFewestFrames = 8;
 // A finer way given up this soon after it was taken did not fit, and is waited for longer the next time.
 constexpr float kFailedTrialSeconds = 10;
-// What each finer way is expected to cost against the next coarser one until it is seen.
+// What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less than
+// the least is not believed, since other work may have changed meanwhile; but a lower resolution may save little where
+// the cost is not in the pixels, and must not then be kept for good.
 constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
-// A step seen to save less than the least is not believed, since other work may have changed meanwhile. But where the
-// cost is not in the pixels, a lower resolution saves little or nothing, and is worth taking only when it is believed
-// to save a fifth of the frame.
-constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 0.8f};
-constexpr float kWorthwhileCostAgainstCoarser = 1.25f;
-// What was seen fades back to what is expected, by a factor e in this time, since the machine's other work changes:
-// a step seen to be no use is tried again now and then.
+constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 1.1f};
+// What was seen above what is expected fades back to it, by a factor e in this time, since the machine's other work
+// changes.
 constexpr float kForgetSeconds = 60;
-
-float MedianOf(std::ranges::input_range auto&& costs) {
-    std::vector<float> sorted(std::ranges::begin(costs), std::ranges::end(costs));
-    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
-    return sorted[sorted.size() / 2];
-}
 
 int Index(Smoothing smoothing) {
     return static_cast<int>(smoothing);
@@ -58,7 +49,7 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
     for (int way = 0; way < 2; ++way) {
         const float expected = kExpectedCostAgainstCoarser.at(way);
         float& cost = costAgainstCoarser_[way];
-        cost = expected + (cost - expected) * fade;
+        if (cost > expected) cost = expected + (cost - expected) * fade;
     }
 
     recent_.push_back(milliseconds);
@@ -70,7 +61,7 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
     }
     if (recentMilliseconds_ < kWindowMilliseconds || recent_.size() < kFewestFrames) return;
 
-    const float median = MedianOf(recent_);
+    const float median = Median();
     if (finerMedian_) {
         const int finer = Index(current_) - 1;
         costAgainstCoarser_[finer] =
@@ -78,38 +69,28 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
         finerMedian_.reset();
     }
 
-    const auto isOver = [&](float cost) { return cost > kOver * budgetMilliseconds; };
-    const auto over = std::ranges::count_if(recent_, isOver);
+    const auto over = std::ranges::count_if(recent_, [&](float cost) { return cost > kOver * budgetMilliseconds; });
     const bool runningOver = over * 4 > static_cast<std::ptrdiff_t>(recent_.size());
     overMilliseconds_ = runningOver ? overMilliseconds_ + lasted : 0;
     // A lower resolution is seen, so edge smoothing gives way to it only when running over lasts.
     const bool lastResort = current_ == Smoothing::EdgeSmoothing;
-    const bool coarserHelps =
-        current_ != Smoothing::LowerResolution && costAgainstCoarser_[Index(current_)] >= kWorthwhileCostAgainstCoarser;
-    if (runningOver && coarserHelps && (!lastResort || overMilliseconds_ >= kLastResortMilliseconds)) {
+    if (runningOver && current_ != Smoothing::LowerResolution &&
+        (!lastResort || overMilliseconds_ >= kLastResortMilliseconds)) {
         float& patience = patienceSeconds_[Index(current_)];
         if (steppedUp_ && secondsHere_ < kFailedTrialSeconds)
             patience = std::min(patience * 2, kLongestPatienceSeconds);
         steppedUp_ = false;
-        // Frames just after a change may still carry its stall, and say little of what this way costs. What it costs
-        // now is what the frames that ran over cost; the others may be from before the load came.
-        if (!windowFromChange_) finerMedian_ = MedianOf(recent_ | std::views::filter(isOver));
+        // Frames just after a change may still carry its stall, and say little of what this way costs.
+        if (!windowFromChange_) finerMedian_ = median;
         ChangeTo(static_cast<Smoothing>(Index(current_) + 1));
         return;
     }
 
-    if (current_ == finest_) return;
+    if (runningOver || current_ == finest_) return;
     const int finer = Index(current_) - 1;
+    const bool fits = median * costAgainstCoarser_[finer] < kRoom * budgetMilliseconds;
     // Edge smoothing and multisampling look alike, but a change of resolution is seen.
     const bool unseen = calm || current_ != Smoothing::LowerResolution;
-    // A step that saved nothing is taken back as soon as it can be, whether or not the frames fit.
-    if (costAgainstCoarser_[finer] < kWorthwhileCostAgainstCoarser && unseen) {
-        steppedUp_ = false;
-        ChangeTo(static_cast<Smoothing>(finer));
-        return;
-    }
-    if (runningOver) return;
-    const bool fits = median * costAgainstCoarser_[finer] < kRoom * budgetMilliseconds;
     if (fits && unseen && secondsHere_ >= patienceSeconds_[finer]) {
         steppedUp_ = true;
         ChangeTo(static_cast<Smoothing>(finer));
@@ -123,6 +104,12 @@ void SmoothingChooser::ChangeTo(Smoothing smoothing) {
     windowFromChange_ = true;
     overMilliseconds_ = 0;
     secondsHere_ = 0;
+}
+
+float SmoothingChooser::Median() const {
+    std::vector<float> sorted(recent_.begin(), recent_.end());
+    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
+    return sorted[sorted.size() / 2];
 }
 
 }  // namespace tandril

@@ -19,9 +19,8 @@ std::optional<Smoothing> SmoothingNamed(std::string_view name);
 /// second of frames when more than a quarter of them run over the budget, and to a lower resolution, which is seen,
 /// only when that has held for two seconds of edge smoothing. It steps back up after a few seconds when the finer way,
 /// costed from what it was seen to cost before, would leave room. A finer way that again did not fit is tried again
-/// only after twice the wait. A lower resolution seen to save less than a fifth of the frame is given up again at the
-/// next calm moment, and not taken again until what was seen has faded. A change of resolution that is not forced by
-/// the budget waits for a calm moment, when it is not seen.
+/// only after twice the wait. A change of resolution that is not forced by the budget waits for a calm moment, when it
+/// is not seen.
 class SmoothingChooser {
 public:
     /// A frame that leaves less than this share of the budget free runs over.
@@ -48,6 +47,7 @@ public:
 
 private:
     void ChangeTo(Smoothing smoothing);
+    float Median() const;
 
     Smoothing finest_;
     Smoothing current_;

@@ -128,34 +128,6 @@ TEST_F(SmoothingChooserTest, ComesBackFromALowerResolutionThatSavedLittle) {
     EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 }
 
-// Where the cost is not in the pixels, a lower resolution saves little: it is taken back at the next calm moment, and
-// not taken again for a while, though the frames still run over.
-TEST_F(SmoothingChooserTest, TakesBackALowerResolutionThatSavedNothing) {
-    int changes = 0;
-    const auto count = [&](float seconds, const Cost& cost, bool calm = false) {
-        for (float played = 0; played < seconds;) {
-            const Smoothing before = chooser.Current();
-            chooser.FrameDrawn(cost(chooser.Current()), kBudget, calm);
-            played += std::max(cost(before), kBudget) / 1000;
-            changes += chooser.Current() != before;
-        }
-    };
-    // Edge smoothing runs over for good, and the lower resolution saves a twentieth.
-    chooser = SmoothingChooser(Smoothing::EdgeSmoothing);
-    const Cost pixelsCheap = [](Smoothing way) { return way == Smoothing::LowerResolution ? 19.0f : 20.0f; };
-    count(5, pixelsCheap);
-    ASSERT_EQ(chooser.Current(), Smoothing::LowerResolution);
-    count(1, pixelsCheap, true);
-    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
-    count(15, pixelsCheap);
-    EXPECT_EQ(changes, 2);
-
-    // What was seen fades: in time the step is tried again, and kept where it now saves.
-    count(60, pixelsCheap);
-    count(5, Software(20));
-    EXPECT_EQ(chooser.Current(), Smoothing::LowerResolution);
-}
-
 TEST_F(SmoothingChooserTest, NeverOffersWhatTheDriverLacks) {
     chooser = SmoothingChooser(Smoothing::EdgeSmoothing);
     EXPECT_EQ(Play(30, Software(1)), std::nullopt);
