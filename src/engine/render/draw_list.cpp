@@ -48,6 +48,43 @@ float DrawList::TransparentOrder(Vec3 fromEye) const {
     return -(view_.sortByDepth ? glm::dot(fromEye, view_.forward) : glm::length(fromEye));
 }
 
+Rect DrawList::ViewArea() const {
+    const Rect whole = Rect::FromCorners(Vec2(-1), Vec2(1));
+    Vec2 least(1), most(-1);
+    bool behind = false;
+    const auto include = [&](Vec3 fromEye) {
+        const float ahead = std::max(fromEye.z - Viewpoint::kBendStart, 0.0f);
+        const glm::vec4 clip = view_.toClip * glm::vec4(fromEye + Vec3(view_.bend * ahead * ahead, 0), 1);
+        if (clip.w <= 1e-6f) {
+            behind = true;
+            return;
+        }
+        least = glm::min(least, Vec2(clip) / clip.w);
+        most = glm::max(most, Vec2(clip) / clip.w);
+    };
+    for (const std::vector<Item>* items : {&opaque_, &transparent_}) {
+        for (const Item& item : *items) {
+            if (!item.mesh) {
+                for (int i = item.first; i < item.first + item.count; ++i) include(quadVertices_[i].position);
+                continue;
+            }
+            const Mat4 toEye =
+                glm::transpose(Mat4(item.placement[0], item.placement[1], item.placement[2], {0, 0, 0, 1}));
+            const Bounds& box = item.mesh->LocalBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z);
+                include(Vec3(toEye * glm::vec4(at, 1)));
+            }
+        }
+        if (behind) return whole;
+    }
+    least = glm::max(least, Vec2(-1));
+    most = glm::min(most, Vec2(1));
+    if (least.x >= most.x || least.y >= most.y) return {};
+    return Rect::FromCorners(least, most);
+}
+
 void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld) {
     Mat4 toEye = localToWorld;
     toEye[3] -= glm::vec4(view_.eye, 0);

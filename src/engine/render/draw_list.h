@@ -49,6 +49,9 @@ public:
     const Viewpoint& View() const { return view_; }
     bool IsEmpty() const { return opaque_.empty() && transparent_.empty(); }
     bool HasOpaque() const { return !opaque_.empty(); }
+    /// The part of the view, from -1 to 1 across and up, that what was added may cover, by the boxes around it; all of
+    /// the view when any of it reaches behind the eye.
+    Rect ViewArea() const;
 
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld);
     /// Starts a group of quads, which is sorted among the transparent objects as if it all stood at `anchor`.

@@ -12,6 +12,10 @@ namespace {
 constexpr int kSamples = 4;
 // A lower resolution draws this share of the pixels across and down.
 constexpr float kLowerScale = 0.75f;
+// The edge smoothing blends a pixel with others up to four of the picture's pixels away, and filters them, so it reads
+// this far; and an edge it smooths may lie this far outside what was drawn.
+constexpr int kSmoothingReach = 6;
+constexpr float kSmoothingRim = 2;
 
 // Whether the driver can multisample a frame and resolve it into the window, as found in a context.
 struct Multisampling {
@@ -87,22 +91,40 @@ void FrameTarget::EndWorld() {
     open_ = false;
 }
 
-bool FrameTarget::BeginLayer() {
-    if (smoothing_ == Smoothing::Multisampling || !plain_) return false;
+FrameTarget::Layer FrameTarget::BeginLayer(Rect area) {
+    if (smoothing_ == Smoothing::Multisampling || !plain_) return Layer::Straight;
+    // What SmoothOver blends: the area, with a rim for the smoothing to blend the models' edges into, within the
+    // scissor that the interface has set.
+    const float rim = kSmoothingRim * static_cast<float>(window_.x) / static_cast<float>(world_.x);
+    glm::vec2 low = glm::floor(area.Min() - rim), high = glm::ceil(area.Max() + rim);
+    low = glm::max(low, 0.0f);
+    high = glm::min(high, glm::vec2(window_));
+    if (glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
+        glm::ivec4 scissor{0};
+        glGetIntegerv(GL_SCISSOR_BOX, &scissor.x);
+        low = glm::max(low, glm::vec2(scissor.x, scissor.y));
+        high = glm::min(high, glm::vec2(scissor.x + scissor.z, scissor.y + scissor.w));
+    }
+    if (high.x <= low.x || high.y <= low.y) return Layer::Unseen;
+    layerArea_ = {glm::ivec2(low), glm::ivec2(high - low)};
+
+    // The layer is cleared as far as the smoothing of that part reads it, and what lies beyond is never read.
     Prepare(plain_, world_, false);
     glViewport(0, 0, world_.x, world_.y);
-    GLboolean clipped = GL_FALSE;
-    glGetBooleanv(GL_SCISSOR_TEST, &clipped);
-    clippedLayer_ = clipped == GL_TRUE;
-    glDisable(GL_SCISSOR_TEST);
+    const glm::vec2 toLayer = glm::vec2(world_) / glm::vec2(window_);
+    const glm::ivec2 layerLow = glm::max(glm::ivec2(glm::floor(low * toLayer)) - kSmoothingReach, 0);
+    const glm::ivec2 layerHigh = glm::min(glm::ivec2(glm::ceil(high * toLayer)) + kSmoothingReach, world_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(layerLow.x, layerLow.y, layerHigh.x - layerLow.x, layerHigh.y - layerLow.y);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return true;
+    return Layer::Smoothed;
 }
 
 void FrameTarget::SmoothOver() {
-    if (clippedLayer_) glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(layerArea_.x, layerArea_.y, layerArea_.z, layerArea_.w);
     Smooth(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/math/geometry.h"
 #include "engine/render/gl.h"
 #include "engine/render/smoothing.h"
 
@@ -27,10 +28,17 @@ public:
     /// Resolves a multisampled frame into the window. Afterwards the window is bound.
     void Finish();
 
+    /// How models drawn in the interface reach the window.
+    enum class Layer {
+        Straight,  ///< a multisampled frame takes them as they are drawn
+        Smoothed,  ///< they are drawn into a layer, which SmoothOver smooths over the window
+        Unseen,    ///< nothing of them would show
+    };
     /// For models drawn in the interface, once the world is in the window, to be smoothed as the world is. Unless the
-    /// frame is multisampled, binds a clear layer of the world's size for them and returns true; SmoothOver then
-    /// blends it over the window, within the scissor.
-    bool BeginLayer();
+    /// frame is multisampled, binds a layer of the world's size for them, clear where `area` (in the window's pixels)
+    /// and the scissor meet and as far as the smoothing reads, and draws into that part only. A whole layer would cost
+    /// a software driver as much as the world does.
+    Layer BeginLayer(Rect area);
     void SmoothOver();
 
 private:
@@ -52,7 +60,8 @@ private:
     Smoothing smoothing_ = Smoothing::Multisampling;
     glm::ivec2 window_{0}, world_{0};
     bool open_ = false;
-    bool clippedLayer_ = false;
+    /// The window's part that SmoothOver blends, as left and bottom, then width and height.
+    glm::ivec4 layerArea_{0};
     // Only those of the way in use are kept, since a multisampled frame is large.
     std::optional<Buffers> multisampled_, plain_;
     gl::Program edgeSmoothing_;

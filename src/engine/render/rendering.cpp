@@ -233,10 +233,15 @@ void DrawInCanvas(SceneObject& root, const Mat4& worldToClip) {
     SubmitTree(root);
     if (state.list.IsEmpty()) return;
     // Unless the frame is multisampled, the models are smoothed as the world was, and the interface stays sharp.
-    const bool layered = state.target.BeginLayer();
-    if (!layered && state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
+    const Rect view = state.list.ViewArea();
+    if (view.width <= 0 || view.height <= 0) return;
+    const Vec2 window(static_cast<float>(state.width), static_cast<float>(state.height));
+    const auto layer = state.target.BeginLayer(
+        Rect::FromCorners((view.Min() + 1.0f) / 2.0f * window, (view.Max() + 1.0f) / 2.0f * window));
+    if (layer == FrameTarget::Layer::Unseen) return;
+    if (layer == FrameTarget::Layer::Straight && state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
     state.painter.Paint(state.list);
-    if (layered) state.target.SmoothOver();
+    if (layer == FrameTarget::Layer::Smoothed) state.target.SmoothOver();
 }
 
 void DrawLine(Vec3 from, Vec3 to, Color color) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
@@ -115,6 +116,65 @@ TEST_F(RenderingTest, BlendsTheStepsOfASlantingEdgeInEveryWayOfSmoothing) {
             EXPECT_GT(blended, 80) << NameOf(way) << (inInterface ? " in the interface" : "");
             EXPECT_THAT(frame->Pixel(50, 50), Shows(Color::kWhite)) << NameOf(way);
             EXPECT_THAT(frame->Pixel(2, 2), Shows(Color::kBlack)) << NameOf(way);
+        }
+    }
+    Rendering::PinSmoothing(std::nullopt);
+}
+
+// Unless the frame is multisampled, a model in the interface is smoothed over what the interface drew before it. That
+// must show unchanged around the model, however bright the world drawn under it all, and the model must show whole
+// within the interface's clip, as it does drawn straight into the window.
+TEST_F(RenderingTest, AModelInTheInterfaceChangesOnlyThePixelsAroundIt) {
+    Square({0, 0, 5}, 18, Flat(Color::kWhite));
+    SceneObject& model = Square({-2, 2, 0}, 2, Flat(Color::kWhite)).Object();
+    model.SetEulerAngles({0, 0, 20});
+    model.SetLayer(kInterfaceLayer);
+    const auto shoot = [&](Smoothing way, bool clipped) {
+        Rendering::PinSmoothing(way);
+        preview.Shoot();
+        // What the interface drew before the model: black all over.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // The model stands at (30, 30), and clipped only its left half shows.
+        if (clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 30, kSize);
+        }
+        Rendering::DrawInCanvas(model, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
+        glDisable(GL_SCISSOR_TEST);
+        return Rendering::Screenshot();
+    };
+    for (bool clipped : {false, true}) {
+        // A multisampled frame takes the model straight into the window, which has one sample a pixel.
+        const TexturePtr straight = shoot(Smoothing::Multisampling, clipped);
+        const auto covered = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < kSize && y < kSize && straight->Pixel(x, y).r > 0;
+        };
+        const auto near = [&](int x, int y, int reach, bool all) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (covered(x + dx, y + dy) != all) return !all;
+                }
+            }
+            return all;
+        };
+        for (Smoothing way : {Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+            const TexturePtr frame = shoot(way, clipped);
+            int outside = 0, missing = 0, blended = 0;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const int red = frame->Pixel(x, y).r;
+                    if (red > 0 && !near(x, y, 2, false)) ++outside;
+                    if (red < 215 && near(x, y, 1, true)) ++missing;
+                    if (red > 40 && red < 215) ++blended;
+                }
+            }
+            const std::string context = fmt::format("{}{}", NameOf(way), clipped ? ", clipped" : "");
+            EXPECT_EQ(outside, 0) << context;
+            EXPECT_EQ(missing, 0) << context;
+            EXPECT_GT(blended, clipped ? 10 : 20) << context;
         }
     }
     Rendering::PinSmoothing(std::nullopt);
