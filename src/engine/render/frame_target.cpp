@@ -28,7 +28,9 @@ struct Multisampling {
 
 FrameTarget::Buffers::Buffers() = default;
 
-FrameTarget::FrameTarget() : edgeSmoothing_(shaders::ScreenVertex(), shaders::EdgeSmoothingFragment()) {}
+FrameTarget::FrameTarget()
+    : edgeSmoothing_(shaders::ScreenVertex(), shaders::EdgeSmoothingFragment()),
+      scaling_(shaders::ScreenVertex(), shaders::ScalingFragment()) {}
 
 bool FrameTarget::CanMultisample() {
     const int context = gl::CurrentContext();
@@ -135,11 +137,16 @@ void FrameTarget::Smooth(bool over) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     gl::SetBlend(over ? gl::Blend::Premultiplied : gl::Blend::Opaque);
-    edgeSmoothing_.Use();
-    glUniform1f(edgeSmoothing_.Uniform("uOver"), over ? 1.0f : 0.0f);
-    glUniform1i(edgeSmoothing_.Uniform("uFrame"), 0);
-    glUniform2f(edgeSmoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(world_.x),
-                1.0f / static_cast<float>(world_.y));
+    // The edge smoothing takes nine samples a pixel, which at a lower resolution costs a software driver more than the
+    // pixels it saves; scaling up blends the edges there.
+    gl::Program& program = smoothing_ == Smoothing::LowerResolution ? scaling_ : edgeSmoothing_;
+    program.Use();
+    glUniform1f(program.Uniform("uOver"), over ? 1.0f : 0.0f);
+    glUniform1i(program.Uniform("uFrame"), 0);
+    if (&program == &edgeSmoothing_) {
+        glUniform2f(program.Uniform("uTexel"), 1.0f / static_cast<float>(world_.x),
+                    1.0f / static_cast<float>(world_.y));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, plain_->picture.Id());
     glBindVertexArray(0);

@@ -54,7 +54,7 @@ private:
     };
     /// Makes the buffers if need be, and binds them.
     static Buffers& Prepare(std::optional<Buffers>& buffers, glm::ivec2 size, bool multisampled);
-    /// Draws the plain buffers' picture, smoothed, into the window.
+    /// Draws the plain buffers' picture into the window, smoothed, or scaled up from a lower resolution.
     void Smooth(bool over);
 
     Smoothing smoothing_ = Smoothing::Multisampling;
@@ -65,6 +65,7 @@ private:
     // Only those of the way in use are kept, since a multisampled frame is large.
     std::optional<Buffers> multisampled_, plain_;
     gl::Program edgeSmoothing_;
+    gl::Program scaling_;
 };
 
 }  // namespace tandril

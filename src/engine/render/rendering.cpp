@@ -190,10 +190,12 @@ void WarmUp() {
         Clear(Color::kClear);
         state.painter.Paint(state.list);
     }
-    // And the edge-smoothing pass, so that the first step down from multisampling does not stall a frame.
-    state.target.BeginWorld(Smoothing::EdgeSmoothing, 1, 1);
-    Clear(Color::kClear);
-    state.target.EndWorld();
+    // And the passes that bring a frame of one sample to the window, so that no step down stalls a frame.
+    for (Smoothing way : {Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
+        state.target.BeginWorld(way, 2, 2);
+        Clear(Color::kClear);
+        state.target.EndWorld();
+    }
     glFinish();
 }
 

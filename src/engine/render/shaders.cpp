@@ -196,4 +196,19 @@ void main() {
 )";
 }
 
+// One filtered sample a pixel: scaling a frame up blends its edges over the window's pixels, and a software driver
+// pays for every sample it takes.
+std::string_view ScalingFragment() {
+    return R"(
+uniform sampler2D uFrame;
+uniform float uOver;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+    vec4 scaled = texture(uFrame, vUv);
+    oColor = vec4(scaled.rgb, mix(1.0, scaled.a, uOver));
+}
+)";
+}
+
 }  // namespace tandril::shaders

@@ -8,7 +8,7 @@ namespace tandril {
 
 /// How the edges of the world are kept clean, finest first. Multisampling costs most; edge smoothing blends the pixels
 /// along edges in one pass after the world is drawn; a lower resolution draws the world at three quarters of the size
-/// and smooths it as it scales it up.
+/// and lets the filtering that scales it up blend its edges.
 enum class Smoothing { Multisampling, EdgeSmoothing, LowerResolution };
 
 /// "multisampling", "edge_smoothing" or "lower_resolution", as the setting names them.
