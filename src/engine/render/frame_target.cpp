@@ -101,11 +101,12 @@ FrameTarget::Layer FrameTarget::BeginLayer(Rect area) {
     glm::vec2 low = glm::floor(area.Min() - rim), high = glm::ceil(area.Max() + rim);
     low = glm::max(low, 0.0f);
     high = glm::min(high, glm::vec2(window_));
-    if (glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
-        glm::ivec4 scissor{0};
-        glGetIntegerv(GL_SCISSOR_BOX, &scissor.x);
-        low = glm::max(low, glm::vec2(scissor.x, scissor.y));
-        high = glm::min(high, glm::vec2(scissor.x + scissor.z, scissor.y + scissor.w));
+    interfaceClipped_ = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (interfaceClipped_) {
+        glm::ivec4& clip = interfaceClip_;
+        glGetIntegerv(GL_SCISSOR_BOX, &clip.x);
+        low = glm::max(low, glm::vec2(clip.x, clip.y));
+        high = glm::min(high, glm::vec2(clip.x + clip.z, clip.y + clip.w));
     }
     if (high.x <= low.x || high.y <= low.y) return Layer::Unseen;
     layerArea_ = {glm::ivec2(low), glm::ivec2(high - low)};
@@ -128,6 +129,11 @@ void FrameTarget::SmoothOver() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(layerArea_.x, layerArea_.y, layerArea_.z, layerArea_.w);
     Smooth(true);
+    if (interfaceClipped_) {
+        glScissor(interfaceClip_.x, interfaceClip_.y, interfaceClip_.z, interfaceClip_.w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void FrameTarget::Smooth(bool over) {

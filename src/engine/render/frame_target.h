@@ -11,9 +11,10 @@
 namespace tandril {
 
 /// Where the world is drawn before it reaches the window, as the smoothing asks. A multisampled frame takes the
-/// interface too and reaches the window when the frame finishes; otherwise the world is smoothed into the window as
-/// soon as it is drawn, and the interface is drawn straight over it at the window's own resolution, but for its models,
-/// which are smoothed over it in the same way. The window itself has a single sample a pixel.
+/// interface too and reaches the window when the frame finishes; otherwise the world is smoothed, or scaled up from a
+/// lower resolution, into the window as soon as it is drawn, and the interface is drawn straight over it at the
+/// window's own resolution, but for its models, which are brought over it in the same way. The window itself has a
+/// single sample a pixel.
 class FrameTarget {
 public:
     FrameTarget();
@@ -31,7 +32,7 @@ public:
     /// How models drawn in the interface reach the window.
     enum class Layer {
         Straight,  ///< a multisampled frame takes them as they are drawn
-        Smoothed,  ///< they are drawn into a layer, which SmoothOver smooths over the window
+        Smoothed,  ///< they are drawn into a layer, which SmoothOver brings over the window as the world was
         Unseen,    ///< nothing of them would show
     };
     /// For models drawn in the interface, once the world is in the window, to be smoothed as the world is. Unless the
@@ -39,6 +40,7 @@ public:
     /// and the scissor meet and as far as the smoothing reads, and draws into that part only. A whole layer would cost
     /// a software driver as much as the world does.
     Layer BeginLayer(Rect area);
+    /// Blends that part of the layer over the window, and puts back the scissor that BeginLayer found.
     void SmoothOver();
 
 private:
@@ -60,8 +62,11 @@ private:
     Smoothing smoothing_ = Smoothing::Multisampling;
     glm::ivec2 window_{0}, world_{0};
     bool open_ = false;
-    /// The window's part that SmoothOver blends, as left and bottom, then width and height.
+    /// The window's part that SmoothOver blends, as left and bottom, then width and height, and the scissor that the
+    /// interface had set, which SmoothOver puts back.
     glm::ivec4 layerArea_{0};
+    bool interfaceClipped_ = false;
+    glm::ivec4 interfaceClip_{0};
     // Only those of the way in use are kept, since a multisampled frame is large.
     std::optional<Buffers> multisampled_, plain_;
     gl::Program edgeSmoothing_;

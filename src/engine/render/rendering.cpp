@@ -190,11 +190,15 @@ void WarmUp() {
         Clear(Color::kClear);
         state.painter.Paint(state.list);
     }
-    // And the passes that bring a frame of one sample to the window, so that no step down stalls a frame.
+    // And the passes that bring a frame of one sample to the window, the world's and the interface models', so that no
+    // step down stalls a frame.
     for (Smoothing way : {Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
         state.target.BeginWorld(way, 2, 2);
         Clear(Color::kClear);
         state.target.EndWorld();
+        if (state.target.BeginLayer(Rect::FromCorners(Vec2(0), Vec2(2))) == FrameTarget::Layer::Smoothed) {
+            state.target.SmoothOver();
+        }
     }
     glFinish();
 }
@@ -233,14 +237,18 @@ void FinishFrame() {
 void DrawInCanvas(SceneObject& root, const Mat4& worldToClip) {
     state.list.Begin({.toClip = worldToClip}, kPlainAir);
     SubmitTree(root);
-    if (state.list.IsEmpty()) return;
     // Unless the frame is multisampled, the models are smoothed as the world was, and the interface stays sharp.
     const Rect view = state.list.ViewArea();
-    if (view.width <= 0 || view.height <= 0) return;
     const Vec2 window(static_cast<float>(state.width), static_cast<float>(state.height));
-    const auto layer = state.target.BeginLayer(
-        Rect::FromCorners((view.Min() + 1.0f) / 2.0f * window, (view.Max() + 1.0f) / 2.0f * window));
-    if (layer == FrameTarget::Layer::Unseen) return;
+    const auto layer = view.width > 0 && view.height > 0
+                           ? state.target.BeginLayer(Rect::FromCorners((view.Min() + 1.0f) / 2.0f * window,
+                                                                       (view.Max() + 1.0f) / 2.0f * window))
+                           : FrameTarget::Layer::Unseen;
+    if (layer == FrameTarget::Layer::Unseen) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        return;
+    }
     if (layer == FrameTarget::Layer::Straight && state.list.HasOpaque()) glClear(GL_DEPTH_BUFFER_BIT);
     state.painter.Paint(state.list);
     if (layer == FrameTarget::Layer::Smoothed) state.target.SmoothOver();

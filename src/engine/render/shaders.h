@@ -26,7 +26,7 @@ std::string_view QuadFragment();
 std::string_view ScreenVertex();
 /// Blends each pixel on an edge with its neighbours along the edge, reading "uFrame" whose texel is "uTexel".
 std::string_view EdgeSmoothingFragment();
-/// Scales a frame drawn smaller up to the window, filtered, with the same uniforms as the edge smoothing.
+/// Scales a frame drawn smaller up to the window, filtered. It reads "uFrame" and "uOver" as the edge smoothing does.
 std::string_view ScalingFragment();
 
 }  // namespace tandril::shaders

@@ -137,12 +137,21 @@ TEST_F(RenderingTest, AModelInTheInterfaceChangesOnlyThePixelsAroundIt) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        // The model stands at (30, 30), and clipped only its left half shows.
+        // The model stands at (30, 30) from the top left, and clipped only its upper left quarter shows. The scissor
+        // counts from the bottom left.
+        const glm::ivec4 clip(0, kSize - 30, 30, 30);
         if (clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(0, 0, 30, kSize);
+            glScissor(clip.x, clip.y, clip.z, clip.w);
         }
         Rendering::DrawInCanvas(model, glm::orthoLH_NO(-5.0f, 5.0f, -5.0f, 5.0f, -10.0f, 10.0f));
+        // The interface's scissor is as it was.
+        glm::ivec4 box{0};
+        glGetIntegerv(GL_SCISSOR_BOX, &box.x);
+        EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, clipped) << NameOf(way);
+        if (clipped) {
+            EXPECT_EQ(box, clip) << NameOf(way);
+        }
         glDisable(GL_SCISSOR_TEST);
         return Rendering::Screenshot();
     };
@@ -174,7 +183,7 @@ TEST_F(RenderingTest, AModelInTheInterfaceChangesOnlyThePixelsAroundIt) {
             const std::string context = fmt::format("{}{}", NameOf(way), clipped ? ", clipped" : "");
             EXPECT_EQ(outside, 0) << context;
             EXPECT_EQ(missing, 0) << context;
-            EXPECT_GT(blended, clipped ? 10 : 20) << context;
+            EXPECT_GT(blended, clipped ? 5 : 20) << context;
         }
     }
     Rendering::PinSmoothing(std::nullopt);
