@@ -13,8 +13,9 @@ for binary in "$1"/bin/*_tests; do
     (
         start=$SECONDS
         status=0
-        # A binary that hangs is stopped, and its log shown, long before CI's own time runs out.
-        timeout --kill-after=30 "${WHOLE_BINARY_MINUTES:-30}m" "$binary" --gtest_shuffle --gtest_brief=1 \
+        # A binary that hangs is stopped, and its log shown, long before CI's own time runs out. The game's tests take
+        # some 28 minutes in one process under the sanitizers.
+        timeout --kill-after=30 "${WHOLE_BINARY_MINUTES:-45}m" "$binary" --gtest_shuffle --gtest_brief=1 \
             >"$work/$name.log" 2>&1 || status=$?
         echo "$name: status $status after $((SECONDS - start)) s" >"$work/$name.status"
         exit $status
