@@ -24,11 +24,17 @@ constexpr glm::ivec2 kDesktopEditorSize{1440, 900};
 // The art is drawn on up to eight threads, and the allocator would give each its own arena, whose freed memory no
 // other thread reuses. A fixed threshold keeps large pictures in mappings of their own, which go back to the system
 // when freed, instead of letting the threshold grow and such pictures fragment the heap.
+//
+// Fixing it also fixes the amount of free memory at the top of the heap that is given back at once, which a software
+// graphics driver, freeing and taking again what it draws a frame with, would then cross some fifty times a frame:
+// the kernel zeroed those pages afresh each time, which cost the frame about 2 ms of the main thread's time.
 void ShareTheHeap() {
     constexpr int kArenas = 2;
     constexpr int kOwnMappingBytes = 128 * 1024;
+    constexpr int kKeptFreeBytes = 8 * 1024 * 1024;
     mallopt(M_ARENA_MAX, kArenas);
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 }
 
 }  // namespace
