@@ -14,10 +14,12 @@ constexpr std::size_t kFewestFrames = 8;
 // A finer way given up this soon after it was taken did not fit, and is waited for longer the next time.
 constexpr float kFailedTrialSeconds = 10;
 // What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less than
-// the least is not believed, since other work may have changed meanwhile; but a lower resolution may save little where
-// the cost is not in the pixels, and must not then be kept for good.
+// the least is not believed, since other work may have changed meanwhile. The least is low all the same: on a graphics
+// card multisampling costs hardly more than edge smoothing, and where the cost is not in the pixels a lower resolution
+// saves little, and the finer way must not then be given up for good. A try that was believed too cheap fails within
+// half a second, unseen, and the next one waits twice as long.
 constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
-constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.7f, 1.1f};
+constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.1f, 1.1f};
 // What was seen above what is expected fades back to it, by a factor e in this time, since the machine's other work
 // changes.
 constexpr float kForgetSeconds = 60;

@@ -23,7 +23,7 @@ std::optional<Smoothing> SmoothingNamed(std::string_view name);
 /// is not seen.
 class SmoothingChooser {
 public:
-    /// A frame that leaves less than this share of the budget free runs over.
+    /// A frame that uses more than this share of the budget runs over.
     static constexpr float kOver = 0.9f;
     /// A finer way is tried only when it would be expected to use no more than this share.
     static constexpr float kRoom = 0.7f;
@@ -59,8 +59,9 @@ private:
     /// How long the frames of the window have run over without a break.
     float overMilliseconds_ = 0;
     float secondsHere_ = 0;
-    /// What each way cost against the next coarser one, as last seen when stepping down, fading with time to what it
-    /// is expected to cost.
+    /// What each way cost against the next coarser one, as last seen when stepping down. A cost seen above the
+    /// expected one fades back to it with time; one seen below it is kept until the next step down
+    /// from that way.
     float costAgainstCoarser_[2];
     float patienceSeconds_[2] = {kFirstPatienceSeconds, kFirstPatienceSeconds};
     /// The median of the finer way, kept until the coarser one has a median of its own to compare it with.

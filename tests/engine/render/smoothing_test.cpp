@@ -95,16 +95,32 @@ TEST_F(SmoothingChooserTest, StepsBackUpAfterAWaitThatDoublesWhenATryFails) {
     EXPECT_EQ(chooser.Current(), Smoothing::Multisampling);
     EXPECT_NEAR(2 - down + up, SmoothingChooser::kFirstPatienceSeconds, 0.6f);
 
-    // At 9 ms multisampling was seen to cost 15.3 before: too near the budget to try.
+    // A step down long after a try is no failed try: the wait stays as it was.
     Play(2, Software(12));
-    EXPECT_EQ(Play(30, Software(9)), std::nullopt);
-
-    // The machine was busier than it looked: the try fails soon, and the next waits twice as long.
-    Play(1, Software(5));
+    Play(5, Software(5));
     ASSERT_EQ(chooser.Current(), Smoothing::Multisampling);
+    // The machine was busier than it looked: the try fails soon, and the next waits twice as long.
     const float failed = Play(2, Software(12)).value();
     const float again = Play(30, Software(5)).value();
     EXPECT_NEAR(2 - failed + again, 2 * SmoothingChooser::kFirstPatienceSeconds, 0.6f);
+}
+
+// After a step down, the finer way is costed from what it was seen to cost, above or below what was first expected.
+TEST_F(SmoothingChooserTest, JudgesTheFinerWayByWhatItWasSeenToCost) {
+    struct Case {
+        float multisamplingShare, busy, quiet;
+        Smoothing after;
+    };
+    // Twice as much: at 6.5 ms too near the budget to try, though it would fit at the cost first expected. A little
+    // more, as on a graphics card: at 8 ms it fits, though it would not at the cost first expected.
+    for (const auto& [share, busy, quiet, after] :
+         {Case{1, 12, 6.5f, Smoothing::EdgeSmoothing}, Case{0.15f, 14, 8, Smoothing::Multisampling}}) {
+        chooser = SmoothingChooser();
+        Play(2, Software(busy, share));
+        ASSERT_EQ(chooser.Current(), Smoothing::EdgeSmoothing) << share;
+        Play(30, Software(quiet, share));
+        EXPECT_EQ(chooser.Current(), after) << share;
+    }
 }
 
 TEST_F(SmoothingChooserTest, RaisesTheResolutionOnlyWhenCalm) {
