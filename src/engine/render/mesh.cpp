@@ -50,6 +50,10 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
         (!uvs_.empty() && uvs_.size() != vertices_.size())) {
         throw std::invalid_argument("The lists of mesh \"" + name_ + "\" do not match");
     }
+    // The lists are kept for as long as the mesh, and most were grown an element at a time.
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
+    uvs_.shrink_to_fit();
     const int total = static_cast<int>(indices_.size());
     for (int first = 0; first < total; first += kSectionIndices) {
         const int count = std::min(kSectionIndices, total - first);
