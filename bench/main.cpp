@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include "engine/render/rendering.h"
 #include "measured_game.h"
@@ -74,17 +73,8 @@ void ReportSmoothing(benchmark::State& state, const std::map<Smoothing, int>& fr
     state.SetLabel(label);
 }
 
-/// Milliseconds of processor time that the whole process has used, the driver's threads included. Unlike the time a
-/// frame takes, it hardly changes with what else the machine is doing.
-double ProcessorMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-}
-
 void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label = {}) {
-    const double processorBefore = ProcessorMilliseconds();
+    double processor = 0;
     std::vector<double> times;
     std::map<Smoothing, int> smoothing;
     double allocations = 0;
@@ -94,6 +84,7 @@ void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label =
         const FrameCost cost = game->Frame(drawing);
         state.SetIterationTime(cost.milliseconds / 1000);
         times.push_back(cost.milliseconds);
+        processor += cost.processorMilliseconds;
         allocations += static_cast<double>(cost.allocations);
         most.drawCalls = std::max(most.drawCalls, Rendering::Statistics().drawCalls);
         most.triangles = std::max(most.triangles, Rendering::Statistics().triangles);
@@ -101,7 +92,7 @@ void MeasureFrames(benchmark::State& state, Drawing drawing, std::string label =
     if (GameData::GameState == GameState::Death)
         return state.SkipWithError("the run ended, so these were not its frames");
     ReportSpread(state, times, drawing);
-    state.counters["processor_ms"] = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
+    state.counters["processor_ms"] = processor / static_cast<double>(times.size());
     if (yardstick && drawing == Drawing::Yes)
         state.counters["processor_ratio"] = state.counters["processor_ms"] / yardstick->processor;
     if (drawing == Drawing::No) {
@@ -140,7 +131,7 @@ void SmoothingFrame(benchmark::State& state) {
 }
 
 // Half the cores spin from the first frame, as other programs would. The renderer chooses afresh, from multisampling,
-// and the frames of the last ten seconds show whether it has brought them back within the budget.
+// and the frames after the first ten seconds show whether it has brought them back within the budget.
 void LoadedFrame(benchmark::State& state) {
     constexpr int kSettlingFrames = 600;
     game->StartRun(0);
@@ -155,6 +146,8 @@ void LoadedFrame(benchmark::State& state) {
     std::vector<double> times;
     std::map<Smoothing, int> smoothing;
     double backWithinSeconds = 0;
+    // As in the window, where a frame lasts at least its sixtieth of a second.
+    double played = 0;
     int recentOver = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const int frame = static_cast<int>(times.size());
@@ -162,10 +155,11 @@ void LoadedFrame(benchmark::State& state) {
         const double milliseconds = game->Frame(Drawing::Yes).milliseconds;
         state.SetIterationTime(milliseconds / 1000);
         times.push_back(milliseconds);
-        // Back within the budget from the end of the last half second in which more than a tenth of frames were over.
+        played += std::max(milliseconds, kBudget) / 1000;
+        // Back within the budget from the end of the last thirty frames of which more than a tenth were over.
         recentOver += milliseconds > kBudget;
         if (frame >= 30) recentOver -= times[frame - 30] > kBudget;
-        if (recentOver > 3) backWithinSeconds = (frame + 1) / 60.0;
+        if (recentOver > 3) backWithinSeconds = played;
     }
     stop = true;
     const std::vector<double> settled(times.begin() + std::min<std::ptrdiff_t>(kSettlingFrames, std::ssize(times)),
@@ -241,24 +235,26 @@ void PeakMemory(benchmark::State& state) {
 
 // What a bare program draws, in the same window. It comes first, so that the game's frames can be given against it.
 void YardstickFrame(benchmark::State& state) {
+    // Writing 5 sets the most that has been resident to what is resident now.
+    const auto forgetPeak = [] { std::ofstream("/proc/self/clear_refs") << "5"; };
     peakBeforeYardstick = ResidentMegabytes("VmHWM");
+    forgetPeak();
     const double residentBefore = ResidentMegabytes("VmRSS");
     std::vector<double> times;
     double processor = 0;
     {
         Yardstick bare;
         for (int frame = 0; frame < 10; ++frame) game->YardstickFrame(bare);
-        const double processorBefore = ProcessorMilliseconds();
         for ([[maybe_unused]] auto iteration : state) {
-            times.push_back(game->YardstickFrame(bare).milliseconds);
+            const FrameCost cost = game->YardstickFrame(bare);
+            times.push_back(cost.milliseconds);
+            processor += cost.processorMilliseconds / static_cast<double>(state.max_iterations);
             state.SetIterationTime(times.back() / 1000);
         }
-        processor = (ProcessorMilliseconds() - processorBefore) / static_cast<double>(times.size());
     }
     game->Redraw();
     state.counters["own_MB"] = ResidentMegabytes("VmHWM") - residentBefore;
-    // Writing 5 sets the most that has been resident to what is resident now.
-    std::ofstream("/proc/self/clear_refs") << "5";
+    forgetPeak();
     yardstick = SpreadOf(times);
     yardstick->processor = processor;
     state.counters["processor_ms"] = yardstick->processor;

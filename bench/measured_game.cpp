@@ -30,6 +30,16 @@ constexpr float kFrameTime = 1.0f / 60;
 constexpr int kThemes = 5;
 constexpr int kTopLevel = 50;
 
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) * 1e-6;
+}
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 // Counted by the system, so that it includes the loading of the program and its libraries.
 double SecondsSinceProcessStart() {
     constexpr int kStartTimeField = 22;
@@ -50,7 +60,9 @@ void Revive(MenuResurrection& offer) {
 }  // namespace
 
 MeasuredGame::MeasuredGame() {
-    Launch({.dataFolder = folder_.Path(), .seed = 1});
+    // The player's own settings could pin the smoothing or fetch from the network.
+    std::ofstream(folder_.Path() / "settings.json") << "{}";
+    Launch({.dataFolder = folder_.Path(), .settingsFile = folder_.Path() / "settings.json", .seed = 1});
     WriteReturningPlayer();
     Preferences::SetInt("CurrentLevel", kTopLevel);
     window_.emplace(Window::Options{.offscreen = true});
@@ -93,22 +105,24 @@ FrameCost MeasuredGame::Frame(Drawing drawing) {
     if (menus) autopilot_->BeforeFrame();
 
     const std::int64_t allocations = AllocationCount();
+    const double processor = ProcessorMilliseconds();
     const auto start = Clock::now();
     if (menus && menus->m_MenuResurrection->m_Showing) Revive(*menus->m_MenuResurrection);
     Application::Frame(kFrameTime);
     if (drawing == Drawing::Yes) Draw();
-    const FrameCost cost{std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+    const FrameCost cost{MillisecondsSince(start), ProcessorMilliseconds() - processor,
                          AllocationCount() - allocations};
     if (drawing == Drawing::Yes) Rendering::FrameDrawn(static_cast<float>(cost.milliseconds), 60);
     return cost;
 }
 
 FrameCost MeasuredGame::YardstickFrame(Yardstick& yardstick) {
+    const double processor = ProcessorMilliseconds();
     const auto start = Clock::now();
     yardstick.Draw(window_->Width(), window_->Height());
     window_->Present();
     window_->WaitUntilDrawn();
-    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0};
+    return {MillisecondsSince(start), ProcessorMilliseconds() - processor};
 }
 
 void MeasuredGame::Draw() {

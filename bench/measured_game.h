@@ -14,6 +14,9 @@ enum class Drawing { No, Yes };
 
 struct FrameCost {
     double milliseconds = 0;
+    /// Processor time of the whole process, the driver's threads included. Unlike the time a frame takes, it hardly
+    /// changes with what else the machine is doing.
+    double processorMilliseconds = 0;
     std::int64_t allocations = 0;
 };
 
