@@ -115,12 +115,13 @@ public:
     FrameTimeLog() {
         if (const char* path = std::getenv("TANDRIL_FRAME_TIMES")) file_.open(path);
     }
-    void Shown(Clock::time_point start) {
+    void Shown(Clock::time_point start, Smoothing drawnWith) {
         if (!file_.is_open()) return;
         const auto now = Clock::now();
+        // Each line is written out at once, so that a reader knows how many frames have been shown so far.
         if (last_) {
             file_ << Milliseconds(now - *last_).count() << ' ' << Milliseconds(now - start).count() << ' '
-                  << NameOf(Rendering::CurrentSmoothing()) << '\n';
+                  << NameOf(drawnWith) << std::endl;
         }
         last_ = now;
     }
@@ -165,6 +166,8 @@ void RunOnDesktop(Window& window) {
             log.Skip();
             continue;
         }
+        // The frame's cost may change the smoothing of the next one.
+        const Smoothing drawnWith = Rendering::CurrentSmoothing();
         Application::Draw();
         window.WaitUntilDrawn();
         const auto drawn = Clock::now();
@@ -173,7 +176,7 @@ void RunOnDesktop(Window& window) {
         // A window that waits for the display's refresh does so in Present, and that wait costs nothing.
         const auto end = window.WaitsForRefresh() ? drawn : shown;
         Rendering::FrameDrawn(Milliseconds(end - start).count(), Application::TargetFrameRate());
-        log.Shown(start);
+        log.Shown(start, drawnWith);
     }
 }
 
