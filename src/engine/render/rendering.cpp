@@ -40,9 +40,9 @@ struct State {
 } state;
 
 SmoothingChooser& Chooser() {
-    if (!state.chooser) {
-        state.chooser.emplace(FrameTarget::CanMultisample() ? Smoothing::Multisampling : Smoothing::EdgeSmoothing);
-    }
+    const Smoothing finest = FrameTarget::CanMultisample() ? Smoothing::Multisampling : Smoothing::EdgeSmoothing;
+    // A driver that cannot bring a multisampled frame to the window is found out only once it has drawn one.
+    if (!state.chooser || state.chooser->Finest() != finest) state.chooser.emplace(finest);
     return *state.chooser;
 }
 
@@ -191,7 +191,7 @@ void WarmUp() {
         state.painter.Paint(state.list);
     }
     // And the passes that bring a frame of one sample to the window, the world's and the interface models', so that no
-    // step down stalls a frame.
+    // step down waits for their shaders.
     for (Smoothing way : {Smoothing::EdgeSmoothing, Smoothing::LowerResolution}) {
         state.target.BeginWorld(way, 2, 2);
         Clear(Color::kClear);

@@ -44,6 +44,7 @@ public:
     /// unseen, as at a pause or a change of screen.
     void FrameDrawn(float milliseconds, float budgetMilliseconds, bool calm);
     Smoothing Current() const { return current_; }
+    Smoothing Finest() const { return finest_; }
 
 private:
     void ChangeTo(Smoothing smoothing);
