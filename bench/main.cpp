@@ -131,7 +131,7 @@ void SmoothingFrame(benchmark::State& state) {
 }
 
 // Half the cores spin from the first frame, as other programs would. The renderer chooses afresh, from multisampling,
-// and the frames after the first ten seconds show whether it has brought them back within the budget.
+// and the frames after the first 600 show whether it has brought them back within the budget.
 void LoadedFrame(benchmark::State& state) {
     constexpr int kSettlingFrames = 600;
     game->StartRun(0);

@@ -16,8 +16,8 @@ constexpr float kFailedTrialSeconds = 10;
 // What each finer way is expected to cost against the next coarser one until it is seen. A step seen to save less than
 // the least is not believed, since other work may have changed meanwhile. The least is low all the same: on a graphics
 // card multisampling costs hardly more than edge smoothing, and where the cost is not in the pixels a lower resolution
-// saves little, and the finer way must not then be given up for good. A try that was believed too cheap fails within
-// half a second, unseen, and the next one waits twice as long.
+// saves little, and the finer way must not then be given up for good. A try that was believed too cheap runs over for
+// half a second at most, and teaches what the way costs now; a later one waits twice as long.
 constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
 constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.1f, 1.1f};
 // What was seen above what is expected fades back to it, by a factor e in this time, since the machine's other work
@@ -59,7 +59,6 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
     while (recentMilliseconds_ - std::max(recent_.front(), budgetMilliseconds) >= kWindowMilliseconds) {
         recentMilliseconds_ -= std::max(recent_.front(), budgetMilliseconds);
         recent_.pop_front();
-        windowFromChange_ = false;
     }
     if (recentMilliseconds_ < kWindowMilliseconds || recent_.size() < kFewestFrames) return;
 
@@ -82,8 +81,9 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
         if (steppedUp_ && secondsHere_ < kFailedTrialSeconds)
             patience = std::min(patience * 2, kLongestPatienceSeconds);
         steppedUp_ = false;
-        // Frames just after a change may still carry its stall, and say little of what this way costs.
-        if (!windowFromChange_) finerMedian_ = median;
+        // A try that fails at once shows best what the way costs now: the median passes over the one frame that made
+        // the way's buffers.
+        finerMedian_ = median;
         ChangeTo(static_cast<Smoothing>(Index(current_) + 1));
         return;
     }
@@ -103,7 +103,6 @@ void SmoothingChooser::ChangeTo(Smoothing smoothing) {
     current_ = smoothing;
     recent_.clear();
     recentMilliseconds_ = 0;
-    windowFromChange_ = true;
     overMilliseconds_ = 0;
     secondsHere_ = 0;
 }

@@ -55,8 +55,6 @@ private:
     /// The frames of the window, and how long they lasted, a frame taking at least the budget.
     std::deque<float> recent_;
     float recentMilliseconds_ = 0;
-    /// The window still holds the first frame after a change, which may be a stall that set it off.
-    bool windowFromChange_ = false;
     /// How long the frames of the window have run over without a break.
     float overMilliseconds_ = 0;
     float secondsHere_ = 0;

@@ -28,6 +28,19 @@ protected:
         return changedAt;
     }
 
+    /// Plays that many seconds; returns how many times the choice changed to `way`.
+    int Changes(float seconds, const Cost& cost, Smoothing way) {
+        int changes = 0;
+        for (float played = 0; played < seconds;) {
+            const Smoothing before = chooser.Current();
+            const float milliseconds = cost(before);
+            chooser.FrameDrawn(milliseconds, kBudget, false);
+            played += std::max(milliseconds, kBudget) / 1000;
+            changes += before != way && chooser.Current() == way;
+        }
+        return changes;
+    }
+
     SmoothingChooser chooser;
 };
 
@@ -121,6 +134,16 @@ TEST_F(SmoothingChooserTest, JudgesTheFinerWayByWhatItWasSeenToCost) {
         Play(30, Software(quiet, share));
         EXPECT_EQ(chooser.Current(), after) << share;
     }
+}
+
+// A load that comes all at once sets off the step down while the window still holds the cheaper frames before it, so
+// multisampling is first believed cheap. One try that fails shows what it costs under the load.
+TEST_F(SmoothingChooserTest, TriesMultisamplingOnlyOnceUnderALoadThatItDoesNotFit) {
+    Play(5, Software(5));
+    Play(2, Software(10));  // 17 with multisampling
+    ASSERT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
+    EXPECT_EQ(Changes(120, Software(10), Smoothing::Multisampling), 1);
+    EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 }
 
 TEST_F(SmoothingChooserTest, RaisesTheResolutionOnlyWhenCalm) {
