@@ -17,7 +17,7 @@ constexpr float kFailedTrialSeconds = 10;
 // the least is not believed, since other work may have changed meanwhile. The least is low all the same: on a graphics
 // card multisampling costs hardly more than edge smoothing, and where the cost is not in the pixels a lower resolution
 // saves little, and the finer way must not then be given up for good. A try that was believed too cheap runs over for
-// half a second at most, and teaches what the way costs now; a later one waits twice as long.
+// about half a second and teaches what the way costs now; a later one waits twice as long.
 constexpr std::array<float, 2> kExpectedCostAgainstCoarser = {1.7f, 1.6f};
 constexpr std::array<float, 2> kLeastCostAgainstCoarser = {1.1f, 1.1f};
 // What was seen above what is expected fades back to it, by a factor e in this time, since the machine's other work
@@ -81,8 +81,8 @@ void SmoothingChooser::FrameDrawn(float milliseconds, float budgetMilliseconds, 
         if (steppedUp_ && secondsHere_ < kFailedTrialSeconds)
             patience = std::min(patience * 2, kLongestPatienceSeconds);
         steppedUp_ = false;
-        // A try that fails at once shows best what the way costs now: the median passes over the one frame that made
-        // the way's buffers.
+        // A try that fails at once shows best what the way costs now: the median passes over the frame that made the
+        // way's buffers. A stall that fills half of that window is taken for the cost, until it fades.
         finerMedian_ = median;
         ChangeTo(static_cast<Smoothing>(Index(current_) + 1));
         return;

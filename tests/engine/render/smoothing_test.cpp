@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -15,32 +16,23 @@ using Cost = std::function<float(Smoothing)>;
 /// long as it cost.
 class SmoothingChooserTest : public testing::Test {
 protected:
-    /// Plays that many seconds; returns the first second at which the choice changed, if it did.
+    /// Plays that many seconds; returns the first second at which the choice changed, if it did. `taken` counts the
+    /// changes to each way.
     std::optional<float> Play(float seconds, const Cost& cost, bool calm = false) {
         std::optional<float> changedAt;
-        const Smoothing before = chooser.Current();
+        const Smoothing first = chooser.Current();
         for (float played = 0; played < seconds;) {
-            const float milliseconds = cost(chooser.Current());
+            const Smoothing before = chooser.Current();
+            const float milliseconds = cost(before);
             chooser.FrameDrawn(milliseconds, kBudget, calm);
             played += std::max(milliseconds, kBudget) / 1000;
-            if (!changedAt && chooser.Current() != before) changedAt = played;
+            if (chooser.Current() != before) ++taken[chooser.Current()];
+            if (!changedAt && chooser.Current() != first) changedAt = played;
         }
         return changedAt;
     }
 
-    /// Plays that many seconds; returns how many times the choice changed to `way`.
-    int Changes(float seconds, const Cost& cost, Smoothing way) {
-        int changes = 0;
-        for (float played = 0; played < seconds;) {
-            const Smoothing before = chooser.Current();
-            const float milliseconds = cost(before);
-            chooser.FrameDrawn(milliseconds, kBudget, false);
-            played += std::max(milliseconds, kBudget) / 1000;
-            changes += before != way && chooser.Current() == way;
-        }
-        return changes;
-    }
-
+    std::map<Smoothing, int> taken;
     SmoothingChooser chooser;
 };
 
@@ -142,7 +134,9 @@ TEST_F(SmoothingChooserTest, TriesMultisamplingOnlyOnceUnderALoadThatItDoesNotFi
     Play(5, Software(5));
     Play(2, Software(10));  // 17 with multisampling
     ASSERT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
-    EXPECT_EQ(Changes(120, Software(10), Smoothing::Multisampling), 1);
+    taken.clear();
+    Play(120, Software(10));
+    EXPECT_EQ(taken[Smoothing::Multisampling], 1);
     EXPECT_EQ(chooser.Current(), Smoothing::EdgeSmoothing);
 }
 
