@@ -47,6 +47,19 @@ TEST(SegmentChooser, PicksFromTheBucketOfTheSpawnSpeed) {
     }
 }
 
+TEST(SegmentChooser, GoesOnAtAnotherSpeedWhenTheWholeBucketIsLocked) {
+    AddSegment(Chooser::Segments.InnerCitySegments, "slow", 0, 0.46f).CanUseSegment = false;
+    AddSegment(Chooser::Segments.InnerCitySegments, "fast", 0.5f, 0);
+    GameData::CurrentSubTheme = enCellSubTheme::InnerCity;
+    GameData::PlayerSpawnSpeed = 0.375f;
+    EXPECT_THAT(Picks(), ElementsAre("fast"));
+    EXPECT_EQ(GameData::TileSpawnList.size(), 60u);
+
+    GameData::PlayerSpawnSpeed = 0.5f;
+    Chooser::Segments.InnerCitySegments.back()->CanUseSegment = false;
+    EXPECT_THAT(Picks(), IsEmpty());
+}
+
 TEST(SegmentChooser, TakesOneTransitionWhenItIsDue) {
     AddSegment(Chooser::Segments.ParkSegments, "park");
     AddSegment(Chooser::Segments.FromParkTransitionSegments, "gate");

@@ -80,17 +80,27 @@ HLSegment& Draw(const SegmentList& candidates) {
     return *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
 }
 
-HLSegment* PickNormal(std::size_t bucket) {
-    GameData::CurrentSubTheme = WithTutorialFallback(HLSegmentManager::Segments, GameData::CurrentSubTheme);
-    const Role role = RolesOf(GameData::CurrentSubTheme).normal;
-    if (!role || std::ranges::none_of(Candidates(role, bucket), &HLSegment::CanUseSegment)) {
+// Draws until a segment that can be picked comes up; none when the list holds none.
+HLSegment* DrawPickable(const SegmentList& candidates) {
+    if (std::ranges::none_of(candidates, &HLSegment::CanUseSegment)) {
         return nullptr;
     }
     while (true) {
-        if (HLSegment& segment = Draw(Candidates(role, bucket)); segment.CanUseSegment) {
+        if (HLSegment& segment = Draw(candidates); segment.CanUseSegment) {
             return &segment;
         }
     }
+}
+
+// When every segment of the bucket is locked, the track goes on with one of another speed rather than stop growing.
+HLSegment* PickNormal(std::size_t bucket) {
+    GameData::CurrentSubTheme = WithTutorialFallback(HLSegmentManager::Segments, GameData::CurrentSubTheme);
+    const Role role = RolesOf(GameData::CurrentSubTheme).normal;
+    if (!role) {
+        return nullptr;
+    }
+    HLSegment* segment = DrawPickable(Candidates(role, bucket));
+    return segment ? segment : DrawPickable(HLSegmentManager::Segments.*role);
 }
 
 // A transition gets one draw: when that meets a lock, the track goes on as usual until the next is due.
