@@ -281,6 +281,18 @@ TEST_F(RunController, NoRunStartsWhereTheDocumentHoldsNoSegments) {
     EXPECT_TRUE(Controller().CanStartRun());
 }
 
+// A designer's work in progress, kept by the level server, would leave the hero going round the first cells.
+TEST_F(RunController, NoRunStartsWhereNoSegmentOfTheFirstSubThemePlacesTiles) {
+    LogCapture log;
+    allowedErrors = 1;
+    UseLevel(R"({"Name":"draft","theme":"China","location":"InnerCity","Tiles":[]})");
+    OpenMainMenu();
+    Run("press TapToPlay\nuntil MessageBox 3\n"
+        "expect labels.description == The level data has no segments to start a run with.\n"
+        "wait 3\nexpect GameState == MainMenu");
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
+}
+
 // Each of the two would raise its error every frame: a rotation through nodes that only Once can turn through, and a
 // wrap mode that moves nothing. The first would go on along its path if it were not stopped.
 TEST_F(RunController, AnObstacleThatCannotMoveSaysSoOnceAndStandsWhileTheTrackGoesOn) {

@@ -21,6 +21,13 @@ HLSegment& AddSegment(SegmentList& list, const std::string& name, float minSpeed
     return segment;
 }
 
+// A designer's work in progress.
+HLSegment& AddSegmentWithoutTiles(SegmentList& list) {
+    HLSegment& segment = AddSegment(list, "");
+    segment.Definitions.clear();
+    return segment;
+}
+
 std::set<std::string> Picks(int count = 60) {
     GameData::TileSpawnList.clear();
     Chooser::AddSegments(count);
@@ -58,6 +65,40 @@ TEST(SegmentChooser, GoesOnAtAnotherSpeedWhenTheWholeBucketIsLocked) {
     GameData::PlayerSpawnSpeed = 0.5f;
     Chooser::Segments.InnerCitySegments.back()->CanUseSegment = false;
     EXPECT_THAT(Picks(), IsEmpty());
+}
+
+TEST(SegmentChooser, NeverPicksASegmentWithoutTiles) {
+    const std::pair<enCellSubTheme, SegmentList SegmentLists::*> lists[] = {
+        {enCellSubTheme::InnerCity, &SegmentLists::InnerCitySegments},
+        {enCellSubTheme::Park, &SegmentLists::ParkSegments},
+        {enCellSubTheme::QuickTutorial, &SegmentLists::TutorialSegments3},
+    };
+    for (const auto& [subTheme, list] : lists) {
+        Chooser::Segments = {};
+        AddSegmentWithoutTiles(Chooser::Segments.*list);
+        AddSegment(Chooser::Segments.*list, "street");
+        GameData::CurrentSubTheme = subTheme;
+        EXPECT_THAT(Picks(), ElementsAre("street")) << NameOf(subTheme);
+        EXPECT_EQ(GameData::TileSpawnList.size(), 60u) << NameOf(subTheme);
+    }
+
+    // A transition that meets one gives way to the sub-theme's own segments.
+    Chooser::Segments = {};
+    AddSegment(Chooser::Segments.InnerCitySegments, "street");
+    AddSegmentWithoutTiles(Chooser::Segments.FromInnerCityTransitionSegments);
+    GameData::CurrentSubTheme = enCellSubTheme::InnerCity;
+    Chooser::timeSinceTransition = 30;
+    EXPECT_THAT(Picks(1), ElementsAre("street"));
+}
+
+TEST(SegmentChooser, ServesOnlySubThemesWithSegmentsThatPlaceTiles) {
+    SegmentLists lists;
+    AddSegmentWithoutTiles(lists.InnerCitySegments);
+    AddSegmentWithoutTiles(lists.TutorialSegments3);
+    EXPECT_FALSE(lists.HasSegmentsFor(enCellSubTheme::InnerCity));
+    EXPECT_FALSE(lists.HasSegmentsFor(enCellSubTheme::QuickTutorial));
+    AddSegment(lists.InnerCitySegments, "street").CanUseSegment = false;
+    EXPECT_TRUE(lists.HasSegmentsFor(enCellSubTheme::InnerCity));
 }
 
 TEST(SegmentChooser, TakesOneTransitionWhenItIsDue) {

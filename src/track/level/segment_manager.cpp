@@ -82,11 +82,11 @@ HLSegment& Draw(const SegmentList& candidates) {
 
 // Draws until a segment that can be picked comes up; none when the list holds none.
 HLSegment* DrawPickable(const SegmentList& candidates) {
-    if (std::ranges::none_of(candidates, &HLSegment::CanUseSegment)) {
+    if (std::ranges::none_of(candidates, &HLSegment::CanBePicked)) {
         return nullptr;
     }
     while (true) {
-        if (HLSegment& segment = Draw(candidates); segment.CanUseSegment) {
+        if (HLSegment& segment = Draw(candidates); segment.CanBePicked()) {
             return &segment;
         }
     }
@@ -103,7 +103,8 @@ HLSegment* PickNormal(std::size_t bucket) {
     return segment ? segment : DrawPickable(HLSegmentManager::Segments.*role);
 }
 
-// A transition gets one draw: when that meets a lock, the track goes on as usual until the next is due.
+// A transition gets one draw: when that meets a lock or a segment without tiles, the track goes on as usual until the
+// next is due.
 HLSegment* Pick(std::size_t bucket) {
     if (HLSegmentManager::timeSinceTransition >= HLSegmentManager::TimeBetweenTransitions) {
         HLSegmentManager::timeSinceTransition = 0.0f;
@@ -112,7 +113,7 @@ HLSegment* Pick(std::size_t bucket) {
             if (candidates.empty()) {
                 return nullptr;
             }
-            if (HLSegment& segment = Draw(candidates); segment.CanUseSegment) {
+            if (HLSegment& segment = Draw(candidates); segment.CanBePicked()) {
                 return &segment;
             }
         }
@@ -153,7 +154,7 @@ SegmentList* SegmentLists::ListFor(SegmentSpawnLoc location) {
 
 bool SegmentLists::HasSegmentsFor(enCellSubTheme subTheme) const {
     const Role role = RolesOf(WithTutorialFallback(*this, subTheme)).normal;
-    return role && !(this->*role).empty();
+    return role && std::ranges::any_of(this->*role, &HLSegment::PlacesTiles);
 }
 
 void HLSegmentManager::Update() {

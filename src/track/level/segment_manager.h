@@ -21,6 +21,11 @@ struct HLSegment : std::enable_shared_from_this<HLSegment> {
     float MinSpawnDistance = 0.0f;
     float MaxSpawnDistance = 10.0f;
 
+    // A segment without tiles, a designer's work in progress, would leave the track without an end.
+    bool PlacesTiles() const { return !Definitions.empty(); }
+    // Whether a draw may take the segment now. Every list, the transitions' included, draws by this.
+    bool CanBePicked() const { return CanUseSegment && PlacesTiles(); }
+
     Routine LockSegmentForTime(float seconds);
 };
 
@@ -45,8 +50,8 @@ struct SegmentLists {
 
     // None for a location that no list takes.
     SegmentList* ListFor(SegmentSpawnLoc location);
-    // Whether the track can go on in the sub-theme. A quick tutorial without segments of its own goes on in the inner
-    // city.
+    // Whether the track can go on in the sub-theme: a segment of it places tiles. A quick tutorial without segments of
+    // its own goes on in the inner city.
     bool HasSegmentsFor(enCellSubTheme subTheme) const;
 };
 
