@@ -99,6 +99,14 @@ TEST(SegmentChooser, ServesOnlySubThemesWithSegmentsThatPlaceTiles) {
     EXPECT_FALSE(lists.HasSegmentsFor(enCellSubTheme::QuickTutorial));
     AddSegment(lists.InnerCitySegments, "street").CanUseSegment = false;
     EXPECT_TRUE(lists.HasSegmentsFor(enCellSubTheme::InnerCity));
+    // A new player whose lessons place nothing plays the inner city instead.
+    EXPECT_TRUE(lists.HasSegmentsFor(enCellSubTheme::QuickTutorial));
+
+    Chooser::Segments = lists;
+    Chooser::Segments.InnerCitySegments.back()->CanUseSegment = true;
+    GameData::CurrentSubTheme = enCellSubTheme::QuickTutorial;
+    EXPECT_THAT(Picks(), ElementsAre("street"));
+    EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::InnerCity);
 }
 
 TEST(SegmentChooser, TakesOneTransitionWhenItIsDue) {

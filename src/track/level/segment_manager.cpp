@@ -55,8 +55,10 @@ SubThemeRoles RolesOf(enCellSubTheme subTheme) {
     }
 }
 
+// Tutorial segments that place no tile are as good as none: the new player plays the inner city instead.
 enCellSubTheme WithTutorialFallback(const SegmentLists& lists, enCellSubTheme subTheme) {
-    const bool noTutorial = subTheme == enCellSubTheme::QuickTutorial && lists.TutorialSegments3.empty();
+    const bool noTutorial = subTheme == enCellSubTheme::QuickTutorial &&
+                            std::ranges::none_of(lists.TutorialSegments3, &HLSegment::PlacesTiles);
     return noTutorial ? enCellSubTheme::InnerCity : subTheme;
 }
 
