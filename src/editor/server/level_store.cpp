@@ -51,6 +51,16 @@ bool GameCanRead(const JsonNode& node, bool isTile) {
            std::all_of(tiles.begin(), tiles.end(), std::mem_fn(&JsonNode::IsString));
 }
 
+// Whether the answer that carries all the records to the editor could still be taken with these in place. Each stands
+// in it as its quoted name, a colon, its quoted text and a comma.
+bool CanServe(const Records& tiles, const Records& segments) {
+    std::size_t served = 0;
+    for (const Records* records : {&tiles, &segments})
+        for (const auto& [name, text] : *records)
+            served += JsonNode::Quote(name).size() + JsonNode::Quote(text).size() + 2;
+    return served <= LevelStore::kMaxServedBytes;
+}
+
 }  // namespace
 
 LevelStore::LevelStore(const std::filesystem::path& folder) : folder_(folder), lock_(Made(folder)) {
@@ -98,6 +108,7 @@ LevelStore::Status LevelStore::Add(const std::string& name, std::string_view tex
     Records records = document.records;
     const auto held = Find(records, name);
     (held == records.end() ? records.emplace_back() : *held) = std::move(record);
+    if (!CanServe(isTile ? records : tiles_.records, isTile ? segments_.records : records)) return Status::bad_input;
     Commit(document, std::move(records));
     return Status::success;
 }
@@ -113,13 +124,18 @@ LevelStore::Status LevelStore::Rename(const std::string& from, const std::string
     if (Find(records, to) != records.end()) return Status::name_in_use;
 
     const Record old = std::exchange(*held, Named(JsonNode::Parse(held->text), to));
-    if (isTile) {
-        Records withBoth = records;
-        withBoth.push_back(old);
-        Commit(tiles_, std::move(withBoth));
-        ReplaceTileInSegments(from, to);
+    if (!isTile) {
+        if (!CanServe(tiles_.records, records)) return Status::bad_input;
+        Commit(segments_, std::move(records));
+        return Status::success;
     }
-    Commit(document, std::move(records));
+    Records segments = SegmentsWithTileReplaced(from, to);
+    if (!CanServe(records, segments)) return Status::bad_input;
+    Records withBoth = records;
+    withBoth.push_back(old);
+    Commit(tiles_, std::move(withBoth));
+    Commit(segments_, std::move(segments));
+    Commit(tiles_, std::move(records));
     return Status::success;
 }
 
@@ -130,12 +146,12 @@ LevelStore::Status LevelStore::Delete(const std::string& name, bool isTile) {
     if (held == records.end()) return Status::not_found;
 
     records.erase(held);
-    if (isTile) ReplaceTileInSegments(name, "");
+    if (isTile) Commit(segments_, SegmentsWithTileReplaced(name, ""));
     Commit(document, std::move(records));
     return Status::success;
 }
 
-void LevelStore::ReplaceTileInSegments(const std::string& from, const std::string& to) {
+LevelStore::Records LevelStore::SegmentsWithTileReplaced(const std::string& from, const std::string& to) const {
     Records records = segments_.records;
     for (Record& record : records) {
         JsonNode segment = JsonNode::Parse(record.text);
@@ -146,7 +162,7 @@ void LevelStore::ReplaceTileInSegments(const std::string& from, const std::strin
         }
         record = RecordOf(segment.Set("Tiles", std::move(tiles)));
     }
-    Commit(segments_, std::move(records));
+    return records;
 }
 
 }  // namespace tandril
