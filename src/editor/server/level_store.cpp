@@ -6,7 +6,9 @@
 
 #include "editor/server/protocol.h"
 #include "engine/scene/resources.h"
+#include "track/level/json_parsing.h"
 #include "track/level/segment_loader.h"
+#include "track/level/segment_manager.h"
 #include "track/level/tile_loader.h"
 
 namespace tandril {
@@ -37,12 +39,16 @@ bool IsGoodName(const std::string& name) {
     return !name.empty() && name.size() <= level_protocol::kMaxNameBytes && readBack && readBack->Text() == name;
 }
 
-// One record that the game's loaders refuse would stop the whole document from loading.
+// One record that the game's loaders refuse would stop the whole document from loading, and one whose values they
+// would quietly take as others would not play as it was made.
 bool GameCanRead(const JsonNode& node, bool isTile) {
     if (!node.IsObject()) return false;
     try {
+        const REUtility::JSONParsing::StrictReading strictly;
         if (isTile) return BVTileLoader::ReadTile(node) != nullptr;
         BVSegmentLoader::GetSpawnLocFromName(node["location"].Text());
+        HLSegment segment;
+        BVSegmentLoader::ReadSpawnRules(node, segment);
     } catch (const std::runtime_error&) {
         return false;
     }
