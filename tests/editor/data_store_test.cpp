@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/server/level_server.h"
+#include "editor/server/level_store.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/files.h"
@@ -106,6 +107,29 @@ TEST_F(DataStoreTest, ARecordIsTakenOnlyWhenItsDocumentStillReadsWithIt) {
         EXPECT_EQ(Add("deep", opening + nested(deepest - 3) + "}", isTile), Status::success) << kind;
         EXPECT_TRUE(JsonNode::TryParse(Stored(kind))) << kind;
     }
+}
+
+// Backslashes are escaped once more in the answer that carries every record, which so weighs twice what the documents
+// do: the server takes records only while that answer can still be loaded.
+TEST_F(DataStoreTest, NoChangeIsTakenAfterWhichTheRecordsCouldNoLongerBeLoaded) {
+    const std::string slashes(LevelStore::kMaxRecordBytes - 1024, '\\');
+    const auto countLoaded = [&] {
+        int loaded = 0;
+        const Subscription counting =
+            client.OnTileLoad.Subscribe(this, [&](const std::string&, const std::string&) { ++loaded; });
+        client.Load(Hear());
+        EXPECT_EQ(Answer(), Status::success);
+        client.OnTileLoad.Unsubscribe(counting);
+        return loaded;
+    };
+    const int packaged = countLoaded();
+    int taken = 0;
+    while (taken < 40 && Add("slashes " + std::to_string(taken), R"({"Type":"RunA","x":")" + slashes + "\"}", true) ==
+                             Status::success)
+        ++taken;
+    EXPECT_GT(taken, 10);
+    EXPECT_LT(taken, 40);
+    EXPECT_EQ(countLoaded(), packaged + taken);
 }
 
 TEST_F(DataStoreTest, AWriteThatFailsIsNotConfirmedOrKept) {

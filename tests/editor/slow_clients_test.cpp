@@ -194,6 +194,31 @@ TEST(LevelServerClients, OnesThatHaveGoneAreNotAnswered) {
     close(reader);
 }
 
+// Clients that close their side for writing once their request is sent, as many scripts do, still wait for the answer;
+// one that does so before its request is whole has sent all it ever will.
+TEST(LevelServerClients, OnesThatCloseOnlyTheirSideForWritingAreAnsweredOnceTheirRequestIsWhole) {
+    TempFolder folder;
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    const auto halfClosed = [port](std::string_view request) {
+        const int socket = Connect(port);
+        Send(socket, request);
+        shutdown(socket, SHUT_WR);
+        std::string answer = ReadAll(socket, 3s);
+        close(socket);
+        return answer;
+    };
+    const std::string add =
+        fmt::format("{}=level%2Fadd&n=half&t=1&d=%7B%22Type%22%3A%22RunA%22%7D", level_protocol::kFunctionField);
+    EXPECT_THAT(halfClosed(Request(add)), testing::EndsWith(R"({"fR":{"m":"success"}})"));
+    const std::string loadAll = halfClosed(Request(kLoadAllBody));
+    EXPECT_THAT(loadAll, testing::StartsWith("HTTP/1.1 200 OK"));
+    EXPECT_THAT(loadAll, testing::HasSubstr(R"("half":)"));
+    EXPECT_THAT(loadAll, testing::EndsWith(R"("m":"success"}})"));
+    const std::string whole = Request(kLoadAllBody);
+    EXPECT_EQ(halfClosed(whole.substr(0, whole.size() - 1)), "");
+}
+
 // Clients that each send all but the last byte of a long request: past the reception's budget, the oldest go first.
 TEST(LevelServerClients, NearlyWholeRequestsAreHeldOnlyUpToTheBudget) {
     TempFolder folder;

@@ -102,10 +102,12 @@ private:
     std::string answer_;
 };
 
-// True once the client has closed its end, or the connection has failed.
+// True once the connection has been reset or has failed. A client that has only closed its side for writing, as many
+// scripts do once their request is sent, still waits for its answer; one that has closed its socket has answered the
+// start of its answer, which the reception sends at once, with a reset.
 bool HasGone(int socket) {
-    pollfd watched{socket, POLLRDHUP, 0};
-    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    pollfd watched{socket, 0, 0};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLHUP | POLLERR)) != 0;
 }
 
 void Drop(int socket) {

@@ -6,7 +6,9 @@
 
 #include "editor/server/protocol.h"
 #include "engine/scene/resources.h"
+#include "track/level/json_parsing.h"
 #include "track/level/segment_loader.h"
+#include "track/level/segment_manager.h"
 #include "track/level/tile_loader.h"
 
 namespace tandril {
@@ -37,18 +39,32 @@ bool IsGoodName(const std::string& name) {
     return !name.empty() && name.size() <= level_protocol::kMaxNameBytes && readBack && readBack->Text() == name;
 }
 
-// One record that the game's loaders refuse would stop the whole document from loading.
+// One record that the game's loaders refuse would stop the whole document from loading, and one whose values they
+// would quietly take as others would not play as it was made.
 bool GameCanRead(const JsonNode& node, bool isTile) {
     if (!node.IsObject()) return false;
     try {
+        const REUtility::JSONParsing::StrictReading strictly;
         if (isTile) return BVTileLoader::ReadTile(node) != nullptr;
         BVSegmentLoader::GetSpawnLocFromName(node["location"].Text());
+        HLSegment segment;
+        BVSegmentLoader::ReadSpawnRules(node, segment);
     } catch (const std::runtime_error&) {
         return false;
     }
     const JsonNode& tiles = node["Tiles"];
     return ParseName<enCellTheme>(node["theme"].Text()) && tiles.IsArray() &&
            std::all_of(tiles.begin(), tiles.end(), std::mem_fn(&JsonNode::IsString));
+}
+
+// Whether the answer that carries all the records to the editor could still be taken with these in place. Each stands
+// in it as its quoted name, a colon, its quoted text and a comma.
+bool CanServe(const Records& tiles, const Records& segments) {
+    std::size_t served = 0;
+    for (const Records* records : {&tiles, &segments})
+        for (const auto& [name, text] : *records)
+            served += JsonNode::Quote(name).size() + JsonNode::Quote(text).size() + 2;
+    return served <= LevelStore::kMaxServedBytes;
 }
 
 }  // namespace
@@ -98,6 +114,7 @@ LevelStore::Status LevelStore::Add(const std::string& name, std::string_view tex
     Records records = document.records;
     const auto held = Find(records, name);
     (held == records.end() ? records.emplace_back() : *held) = std::move(record);
+    if (!CanServe(isTile ? records : tiles_.records, isTile ? segments_.records : records)) return Status::bad_input;
     Commit(document, std::move(records));
     return Status::success;
 }
@@ -113,13 +130,18 @@ LevelStore::Status LevelStore::Rename(const std::string& from, const std::string
     if (Find(records, to) != records.end()) return Status::name_in_use;
 
     const Record old = std::exchange(*held, Named(JsonNode::Parse(held->text), to));
-    if (isTile) {
-        Records withBoth = records;
-        withBoth.push_back(old);
-        Commit(tiles_, std::move(withBoth));
-        ReplaceTileInSegments(from, to);
+    if (!isTile) {
+        if (!CanServe(tiles_.records, records)) return Status::bad_input;
+        Commit(segments_, std::move(records));
+        return Status::success;
     }
-    Commit(document, std::move(records));
+    Records segments = SegmentsWithTileReplaced(from, to);
+    if (!CanServe(records, segments)) return Status::bad_input;
+    Records withBoth = records;
+    withBoth.push_back(old);
+    Commit(tiles_, std::move(withBoth));
+    Commit(segments_, std::move(segments));
+    Commit(tiles_, std::move(records));
     return Status::success;
 }
 
@@ -130,12 +152,12 @@ LevelStore::Status LevelStore::Delete(const std::string& name, bool isTile) {
     if (held == records.end()) return Status::not_found;
 
     records.erase(held);
-    if (isTile) ReplaceTileInSegments(name, "");
+    if (isTile) Commit(segments_, SegmentsWithTileReplaced(name, ""));
     Commit(document, std::move(records));
     return Status::success;
 }
 
-void LevelStore::ReplaceTileInSegments(const std::string& from, const std::string& to) {
+LevelStore::Records LevelStore::SegmentsWithTileReplaced(const std::string& from, const std::string& to) const {
     Records records = segments_.records;
     for (Record& record : records) {
         JsonNode segment = JsonNode::Parse(record.text);
@@ -146,7 +168,7 @@ void LevelStore::ReplaceTileInSegments(const std::string& from, const std::strin
         }
         record = RecordOf(segment.Set("Tiles", std::move(tiles)));
     }
-    Commit(segments_, std::move(records));
+    return records;
 }
 
 }  // namespace tandril

@@ -22,6 +22,10 @@ namespace {
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr std::string_view kEndOfLine = "\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+// How every answer to a whole request begins. It goes out the moment the request is whole: a client that has closed
+// its socket answers it with a reset, by which it is known to be gone before any answer is made for it, while one that
+// has only closed its side for writing takes it and waits for the rest.
+constexpr std::string_view kAnswerStart = "HTTP/1.1 ";
 constexpr std::size_t kReadBlock = 16 << 10;
 constexpr std::chrono::milliseconds kPollRetry{100};
 constexpr int kBadRequest = 400;
@@ -62,6 +66,17 @@ std::string Refusal(int status, const Reception::Limits& limits) {
                        status, reason, limits.refusalType, limits.refusalBody.size(), limits.refusalBody);
 }
 
+void HangUp(int socket) {
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+// False when the client cannot be written to.
+bool BeginAnswer(int socket) {
+    return send(socket, kAnswerStart.data(), kAnswerStart.size(), MSG_DONTWAIT | MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(kAnswerStart.size());
+}
+
 int Milliseconds(Reception::Clock::duration duration) {
     using namespace std::chrono;
     return static_cast<int>(std::clamp<long long>(ceil<milliseconds>(duration).count(), 0, 60'000));
@@ -99,7 +114,8 @@ void Reception::Admit(int socket) {
 void Reception::Answer(int socket, std::string answer) {
     {
         const std::lock_guard lock(arrivalsMutex_);
-        answers_.push_back({.socket = socket, .bytes = std::move(answer)});
+        const std::size_t sent = answer.starts_with(kAnswerStart) ? kAnswerStart.size() : 0;
+        answers_.push_back({.socket = socket, .bytes = std::move(answer), .sent = sent});
     }
     Wake(wake_);
 }
@@ -134,7 +150,7 @@ void Reception::TakeArrivals() {
         waiting_.push_back({.socket = socket, .deadline = Clock::now() + limits_.deadline});
         if (waiting_.size() > limits_.maxWaiting) Close(waiting_.begin());
     }
-    for (Sending& answer : answers) StartSending(answer.socket, std::move(answer.bytes));
+    for (Sending& answer : answers) StartSending(answer.socket, std::move(answer.bytes), answer.sent);
     DropAnswersOverLimit();
 }
 
@@ -179,7 +195,11 @@ void Reception::Poll() {
         } else if (waiting.hasHead && waiting.bytes.size() >= waiting.length) {
             requestBytes_ -= waiting.bytes.size();
             waiting.bytes.resize(waiting.length);
-            deliver_(waiting.socket, std::move(waiting.bytes));
+            if (BeginAnswer(waiting.socket)) {
+                deliver_(waiting.socket, std::move(waiting.bytes));
+            } else {
+                HangUp(waiting.socket);
+            }
             waiting_.erase(readers[index]);
         }
         // Checked after each read, since every client may have a whole request ready at once.
@@ -268,9 +288,10 @@ void Reception::Refuse(std::list<Waiting>::iterator waiting) {
     StartSending(socket, Refusal(status, limits_));
 }
 
-void Reception::StartSending(int socket, std::string answer) {
+void Reception::StartSending(int socket, std::string answer, std::size_t sent) {
     answerBytes_ += answer.size();
-    sending_.push_back({.socket = socket, .bytes = std::move(answer), .deadline = Clock::now() + limits_.sendingStall});
+    sending_.push_back(
+        {.socket = socket, .bytes = std::move(answer), .sent = sent, .deadline = Clock::now() + limits_.sendingStall});
 }
 
 // The newest answer is kept, so that one large answer still goes out.
@@ -282,25 +303,20 @@ void Reception::DropAnswersOverLimit() {
 void Reception::DropOldestWaiting() {
     const auto oldest = std::ranges::find_if(waiting_, [](const Waiting& waiting) { return waiting.socket >= 0; });
     requestBytes_ -= oldest->bytes.size();
-    shutdown(oldest->socket, SHUT_RDWR);
-    close(oldest->socket);
+    HangUp(oldest->socket);
     oldest->socket = -1;
     std::string().swap(oldest->bytes);
 }
 
 void Reception::Close(std::list<Waiting>::iterator waiting) {
     requestBytes_ -= waiting->bytes.size();
-    if (waiting->socket >= 0) {
-        shutdown(waiting->socket, SHUT_RDWR);
-        close(waiting->socket);
-    }
+    if (waiting->socket >= 0) HangUp(waiting->socket);
     waiting_.erase(waiting);
 }
 
 void Reception::Close(std::list<Sending>::iterator sending) {
     answerBytes_ -= sending->bytes.size();
-    shutdown(sending->socket, SHUT_RDWR);
-    close(sending->socket);
+    HangUp(sending->socket);
     sending_.erase(sending);
 }
 

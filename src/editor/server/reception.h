@@ -49,7 +49,8 @@ public:
 
     /// Takes over a connection. Any thread may call it.
     void Admit(int socket);
-    /// Takes over a connection to send it the whole answer, and then close it. Any thread may call it.
+    /// Takes over a connection to send it the whole answer, and then close it. Any thread may call it. The start of
+    /// the status line has gone already, as soon as the request was whole.
     void Answer(int socket, std::string answer);
 
 private:
@@ -80,7 +81,8 @@ private:
     /// False when the connection is done with, sent whole or to be closed.
     bool Send(Sending& sending);
     void Refuse(std::list<Waiting>::iterator waiting);
-    void StartSending(int socket, std::string answer);
+    /// `sent` of its bytes have gone already.
+    void StartSending(int socket, std::string answer, std::size_t sent = 0);
     void DropAnswersOverLimit();
     void DropOldestWaiting();
     void Close(std::list<Waiting>::iterator waiting);

@@ -38,7 +38,8 @@ public:
 
     // Set these before sending. Past either limit the transfer ends with a network error.
     float timeoutSeconds = 20;
-    std::size_t maxBytes = 16 << 20;
+    static constexpr std::size_t kDefaultMaxBytes = 16 << 20;
+    std::size_t maxBytes = kDefaultMaxBytes;
     // For a server that this machine runs itself, which needs no network. Any other address still does.
     bool reachesLoopbackOffline = false;
     void SetHeader(std::string name, std::string value);

@@ -78,17 +78,32 @@ Vec3 JSONToVec3(std::string_view text) {
     return vector;
 }
 
+void StrictReading::Refuse(std::string_view text) {
+    throw std::runtime_error(fmt::format("\"{}\" cannot be read", text));
+}
+
+float NumberOr(const JsonNode& value, float fallback) {
+    const std::string& text = value.Text();
+    const std::optional<float> number = Culture::ParseFloat(text);
+    return number ? *number : StrictReading::Fallback(fallback, text);
+}
+
 bool SafeParse(const JsonNode& node, std::string_view key, bool defaultValue) {
+    if (!node.Has(key)) return defaultValue;
     const std::string& text = node[key].Text();
-    return node.Has(key) ? Culture::ParseBool(text).value_or(!text.empty()) : defaultValue;
+    const std::optional<bool> flag = Culture::ParseBool(text);
+    return flag ? *flag : StrictReading::Fallback(!text.empty(), text);
 }
 
 int SafeParse(const JsonNode& node, std::string_view key, int defaultValue) {
-    return node.Has(key) ? Culture::ParseInt(node[key].Text()).value_or(0) : defaultValue;
+    if (!node.Has(key)) return defaultValue;
+    const std::string& text = node[key].Text();
+    const std::optional<int> number = Culture::ParseInt(text);
+    return number ? *number : StrictReading::Fallback(0, text);
 }
 
 float SafeParse(const JsonNode& node, std::string_view key, float defaultValue) {
-    return node.Has(key) ? Culture::ParseFloat(node[key].Text()).value_or(0.0f) : defaultValue;
+    return node.Has(key) ? NumberOr(node[key], 0.0f) : defaultValue;
 }
 
 Vec3 SafeParse(const JsonNode& node, std::string_view key, Vec3 defaultValue) {

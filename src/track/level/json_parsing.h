@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/math/math.h"
 
@@ -27,6 +28,33 @@ std::string TwoDecimals(float value);
 
 std::string Vec3ToJSON(Vec3 value);      // with its quotation marks
 Vec3 JSONToVec3(std::string_view text);  // without them; throws when it is not three numbers
+
+// While one lives, on its thread, a value that the level readers would quietly take as some other (a number, vector or
+// flag that cannot be read) is an error instead, so that a record can be checked with the very readers that will load
+// it. Empty text still takes the reader's default.
+class StrictReading {
+public:
+    StrictReading() : wasOn_(std::exchange(on_, true)) {}
+    ~StrictReading() { on_ = wasOn_; }
+    StrictReading(const StrictReading&) = delete;
+    StrictReading& operator=(const StrictReading&) = delete;
+
+    static bool IsOn() { return on_; }
+    // The fallback, or, while reading strictly, an error naming the text.
+    template <typename Value>
+    static Value Fallback(Value fallback, std::string_view text) {
+        if (on_ && !text.empty()) Refuse(text);
+        return fallback;
+    }
+    [[noreturn]] static void Refuse(std::string_view text);
+
+private:
+    static inline thread_local bool on_ = false;
+    const bool wasOn_;
+};
+
+// The number in a value's text, or the fallback when it holds none.
+float NumberOr(const JsonNode& value, float fallback);
 
 // The default when the key is absent. An unreadable number is 0, an unreadable vector throws.
 bool SafeParse(const JsonNode& node, std::string_view key, bool defaultValue);

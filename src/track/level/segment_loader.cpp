@@ -4,6 +4,7 @@
 
 #include "engine/storage/json.h"
 #include "track/level/editor_statics.h"
+#include "track/level/json_parsing.h"
 #include "track/level/level_document.h"
 #include "track/level/segment_manager.h"
 #include "track/level/tile_loader.h"
@@ -28,10 +29,7 @@ void ReadSegment(const JsonNode& node) {
     for (const JsonNode& tileName : node["Tiles"]) {
         segment->Definitions.push_back(TileNamed(tileName.Text()));
     }
-    segment->Name = node["Name"].Text();
-    segment->MinSpawnDistance = node["MinSpawnDistance"].AsFloat();
-    segment->MaxSpawnDistance = node["MaxSpawnDistance"].AsFloat();
-    segment->TimeUntilNextAllowed = node["TimeUntilNextAllowed"].AsFloat();
+    BVSegmentLoader::ReadSpawnRules(node, *segment);
 
     const SegmentSpawnLoc location = BVSegmentLoader::GetSpawnLocFromName(node["location"].Text());
     for (TandrilRunEnvironment* environment : csDrossel::Instance->environments) {
@@ -52,6 +50,14 @@ void BVSegmentLoader::Load(std::string_view name) {
     if (m_Instance) {
         LevelDocument{name, TestRun::kSegmentsFile, "Segments", "segment"}.ForEachEntry(ReadSegment);
     }
+}
+
+void BVSegmentLoader::ReadSpawnRules(const JsonNode& node, HLSegment& segment) {
+    using REUtility::JSONParsing::NumberOr;
+    segment.Name = node["Name"].Text();
+    segment.MinSpawnDistance = NumberOr(node["MinSpawnDistance"], 0.0f);
+    segment.MaxSpawnDistance = NumberOr(node["MaxSpawnDistance"], 0.0f);
+    segment.TimeUntilNextAllowed = NumberOr(node["TimeUntilNextAllowed"], 0.0f);
 }
 
 SegmentSpawnLoc BVSegmentLoader::GetSpawnLocFromName(std::string_view name) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kDefaultMinCoins = 6;
 constexpr int kDefaultMaxCoins = 10;
+constexpr int kNodesOfAnObstacle = 2;
 
 // An absent or empty value takes the default; one that `parse` cannot read is an error.
 template <typename Value, typename Parse>
@@ -56,7 +57,7 @@ BVCoinCurveDefinition ReadCoinCurve(const JsonNode& node) {
 BVPowerupDefinition ReadPowerup(const JsonNode& node) {
     BVPowerupDefinition point;
     point.Type = BVTileLoader::GetPowerupTypeFromName(node["type"].Text());
-    point.Chance = node["chance"].AsFloat(point.Chance);
+    point.Chance = REUtility::JSONParsing::NumberOr(node["chance"], point.Chance);
     point.UseGlobalChance = ReadOptional(node, "UseGlobalChance", true, Culture::ParseBool);
     point.Position = ReadVector(node["location"]);
     return point;
@@ -74,10 +75,17 @@ HLObstacleDefinition ReadObstacle(const JsonNode& node) {
         ReadOptional(node, "idleSound", obstacle.idleSoundToPlay, BVTileLoader::GetObstacleIdleSoundFromName);
     obstacle.PositionNodes = ReadAll(node["locationNodes"], ReadVector);
     obstacle.RotationNodes = ReadAll(node["rotationNodes"], ReadVector);
-    obstacle.MovementActivationDistance = node["activationDistance"].AsFloat();
-    obstacle.RotationActivationDistance = node["rotationActivationDistance"].AsFloat();
+    // The editor takes the first two of each, or one twice, so reading strictly any other count is an error: the run
+    // would move the obstacle along other nodes than those the designer sees.
+    for (const JsonNode* nodes : {&node["locationNodes"], &node["rotationNodes"]}) {
+        if (REUtility::JSONParsing::StrictReading::IsOn() && nodes->Count() != kNodesOfAnObstacle) {
+            REUtility::JSONParsing::StrictReading::Refuse(nodes->ToJson());
+        }
+    }
+    obstacle.MovementActivationDistance = REUtility::JSONParsing::NumberOr(node["activationDistance"], 0.0f);
+    obstacle.RotationActivationDistance = REUtility::JSONParsing::NumberOr(node["rotationActivationDistance"], 0.0f);
     obstacle.NodeWrapMode = BVTileLoader::GetWrapModeFromName(node["wrapMode"].Text());
-    obstacle.MovementSpeed = node["speed"].AsFloat();
+    obstacle.MovementSpeed = REUtility::JSONParsing::NumberOr(node["speed"], 0.0f);
     obstacle.RotationSpeed = REUtility::JSONParsing::SafeParse(node, "rotationSpeed", 1.0f);
     obstacle.CoinLocations = ReadAll(node["CoinLocations"], ReadVector);
     return obstacle;
@@ -164,6 +172,8 @@ Vec3 BVTileLoader::GetVectorFromString(std::string_view text) {
     try {
         return REUtility::JSONParsing::JSONToVec3(text);
     } catch (const std::runtime_error&) {
+        // Reading strictly, empty text is no vector either, as the editor reads them.
+        if (REUtility::JSONParsing::StrictReading::IsOn()) throw;
         return kZero;
     }
 }
