@@ -29,6 +29,8 @@ bool ShortcutHeld(Key key);
 bool ShortcutDown(Key key);
 /// -1, 0 or 1, by which of the two is held.
 float ShortcutAxis(Key negative, Key positive);
+/// The wheel's notches, as Input gives them, unless the pointer is over the interface, which scrolls with them.
+float ShortcutScroll();
 bool ShiftHeld();
 bool CommandControlHeld();
 

@@ -102,6 +102,12 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Frame();
 }
 
+void Driver::Wheel(Vec2 point, float notches) {
+    InputFeed::MoveMouse(point * Screen::Size());
+    InputFeed::Scroll(notches);
+    Frame();
+}
+
 void Driver::PressKey(Key key) {
     InputFeed::SetKey(key, true);
     Frame();

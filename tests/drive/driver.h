@@ -36,6 +36,8 @@ public:
     /// Points are fractions of the screen, from the bottom left.
     void Touch(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
+    /// Turns the wheel with the pointer at the point; positive notches are away from the user.
+    void Wheel(Vec2 point, float notches);
     void PressKey(Key key);
     void SetInBackground(bool inBackground);
     void SetAutopilot(bool on);

@@ -59,6 +59,11 @@ void Drag(Driver& driver, Words& words) {
     driver.Drag(from, words.Point());
 }
 
+void Wheel(Driver& driver, Words& words) {
+    const Vec2 point = words.Point();
+    driver.Wheel(point, words.Number());
+}
+
 void PressKey(Driver& driver, Words& words) {
     const auto key = KeyFromName(words.Rest());
     if (!key) throw std::runtime_error("there is no such key");
@@ -89,6 +94,7 @@ const std::map<std::string_view, void (*)(Driver&, Words&)> kCommands = {
     {"swipe", [](Driver& driver, Words& words) { driver.Swipe(words.Next()); }},
     {"touch", [](Driver& driver, Words& words) { driver.Touch(words.Point()); }},
     {"drag", Drag},
+    {"wheel", Wheel},
     {"key", PressKey},
     {"type", Type},
     {"background", [](Driver& driver, Words&) { driver.SetInBackground(true); }},

@@ -174,6 +174,26 @@ TEST_F(EditorTest, EveryObstacleHasAModelInEveryTheme) {
     EXPECT_EQ(Editor().m_WorkspaceTiles.at(0)->EditorObstacles[0].ObstacleMesh->Name(), "City AVOID1");
 }
 
+TEST_F(EditorTest, TheCameraGetsOnlyTheWheelAndKeysThatTheInterfaceLeaves) {
+    Open();
+    constexpr std::string_view kAsOpened =
+        "expect labels has Cam Zoom: 1.0   /   Cam Height: 1.0\n"
+        "expect labels has Grid Size: 1.50\n"
+        "expect labels has Testing Speeds: Min[0.375] / Max[0.600] / Current[0.375]";
+    Run("press Segments");
+    const Vec2 row = gui::Pass::FindPressPoint("China InnerCity Easy 1").value() / Screen::Size();
+    Run(fmt::format("wheel {} {} -5\nwait 0.1\nexpect controls lacks China InnerCity Easy 1\n{}", row.x, row.y,
+                    kAsOpened));
+
+    Run("press Search:\ntype China");
+    for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Minus, Key::Equals, Key::Comma, Key::Period, Key::O})
+        Holding(key, "wait 0.5");
+    Run(kAsOpened);
+    EXPECT_FALSE(Camera::Main()->orthographic);
+
+    Run("key return\nwheel 0.5 0.8 -5\nwait 0.1\nexpect labels has Cam Zoom: 1.6   /   Cam Height: 1.6");
+}
+
 TEST_F(EditorTest, AnExplorerSearchesScrollsAndIsDragged) {
     Open();
     Run("press Segments\nexpect controls has China InnerCity Easy 1");

@@ -212,5 +212,26 @@ TEST_F(EditorTest, TheLauncherStartsARunAtItsSpeed) {
     EXPECT_TRUE(Application::QuitRequested()) << "nothing was unsaved";
 }
 
+TEST_F(EditorTest, TheLauncherSaysWhatATestRunNeedsAndWhatItWaitsFor) {
+    options.desktop = false;
+    Open();
+    std::vector<RESegmentInstance*> ticked;
+    for (const auto& segment : Editor().m_MasterSegments) {
+        if (segment->ShouldTest()) ticked.push_back(segment.get());
+        segment->SetShouldTest(false);
+    }
+    Run("touch 0.5 0.25\nwait 0.2\nexpect scene == editor\n"
+        "expect labels has There is nothing to test. Start the editor with --editor --desktop and tick Test, in its "
+        "Segment Explorer, on a segment that has tiles, the theme China and the type InnerCity.\npress OK");
+
+    for (RESegmentInstance* segment : ticked) segment->SetShouldTest(true);
+    LevelLink::Instance->Fetch();
+    Editor().UseFirstEnvironment();
+    Editor().StartTest();
+    driver->Frame();
+    Run("expect labels has Waiting for the level server. The test run starts once it has answered.\n"
+        "until MenuMain2 20");
+}
+
 }  // namespace
 }  // namespace tandril

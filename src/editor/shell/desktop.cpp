@@ -8,8 +8,6 @@
 #include "editor/windows/name_dialogs.h"
 #include "editor/windows/tool_windows.h"
 #include "engine/host/screen.h"
-#include "engine/immediate/pass.h"
-#include "engine/input/input.h"
 #include "engine/storage/culture.h"
 #include "track/world/game_constants.h"
 
@@ -62,7 +60,6 @@ void REMain::DrawDesktop() {
     DrawHierarchy();
     const auto selection = Selection();
     DrawInspectorWindow(selection.empty() ? nullptr : selection.back());
-    HasInteractedWithGUILastFrame |= gui::Pass::IsOver(Input::MousePosition());
 }
 
 void REMain::DrawToolbox() {

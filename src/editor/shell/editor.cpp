@@ -92,7 +92,7 @@ void REMain::OnFrame() {
 
     const float dt = Time::Delta();
     HeadCameraForSelection();
-    camera_.Update(dt, !HasInteractedWithGUILastFrame);
+    camera_.Update(dt);
     ApplyScheduledSelection();
     if (std::exchange(RequiresRefresh, false)) LayOutWorkspace();
     for (RESegmentInstance* segment : m_WorkspaceSegments) {

@@ -182,6 +182,8 @@ private:
     bool m_PolyWarning = false;
     Vec2 m_ScreenSize{0};
     int logListener_ = 0;
+    /// A test run has been asked for, and is held back until the level server has answered.
+    bool testRunWaits_ = false;
 };
 
 }  // namespace tandril

@@ -2,7 +2,6 @@
 
 #include "editor/settings.h"
 #include "editor/utility.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_object.h"
@@ -37,14 +36,14 @@ void OrbitCamera::SetUp() {
     m_SmoothFollowCamera = follow;
 }
 
-void OrbitCamera::Update(float dt, bool wheelIsFree) {
+void OrbitCamera::Update(float dt) {
     m_CameraTargetPosition = Lerp(m_CameraTargetPosition, m_CameraTargetTargetPosition, dt * kCatchUpRate);
     m_CameraTarget->SetPosition(m_CameraTargetPosition);
     m_CameraTarget->Rotate(kUp *
                            (REUtility::ShortcutAxis(Key::Right, Key::Left) * RESettings::CameraRotationSpeed * dt));
 
-    float input = REUtility::ShortcutAxis(Key::Up, Key::Down) * RESettings::CameraZoomSpeed * dt;
-    if (wheelIsFree) input += Input::MouseScroll() * kZoomPerWheelNotch;
+    const float input = REUtility::ShortcutAxis(Key::Up, Key::Down) * RESettings::CameraZoomSpeed * dt +
+                        REUtility::ShortcutScroll() * kZoomPerWheelNotch;
     if (!REUtility::CommandControlHeld()) ApplyZoom(m_CameraZoom, input);
     ApplyZoom(m_CameraHeight, input);
     m_SmoothFollowCamera->height = m_CameraHeight * RESettings::CameraDefaultHeight;

@@ -14,7 +14,7 @@ class OrbitCamera {
 public:
     void SetUp();
     void HeadFor(Vec3 point) { m_CameraTargetTargetPosition = point; }
-    void Update(float dt, bool wheelIsFree);
+    void Update(float dt);
 
     /// Factors of the usual distance and height.
     float Zoom() const { return m_CameraZoom; }

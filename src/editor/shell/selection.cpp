@@ -1,6 +1,7 @@
 #include "editor/objects/base_instance.h"
 #include "editor/shell/editor.h"
 #include "editor/utility.h"
+#include "engine/immediate/pass.h"
 
 namespace tandril {
 
@@ -47,7 +48,7 @@ void REMain::ScheduleSelectHeirarchyObject(RESelectableObject& selectable) {
 
 void REMain::ApplyScheduledSelection() {
     const RESelectableObject* scheduled = std::exchange(m_ScheduledSelectableObj, nullptr);
-    const bool interfaceHadPointer = std::exchange(HasInteractedWithGUILastFrame, false);
+    const bool interfaceHadPointer = std::exchange(HasInteractedWithGUILastFrame, false) || gui::Pass::HasMouse();
     if (!interfaceHadPointer && scheduled && scheduled->REObject) SetSelectedHeirarchyObject(*scheduled->REObject);
 }
 

@@ -34,14 +34,17 @@ public:
     bool quitAsked = false;
 };
 
-// Empty when a test run can start.
-std::string WhyNoTestRun(const EditorWork& work) {
+// Empty when a test run can start. The launcher has no Segment Explorer, so it points to the editor that has.
+std::string WhyNoTestRun(const EditorWork& work, bool showsDesktop) {
     if (!TestRun::testEnvironment) return "There is no environment to test in.";
     if (CountSegmentsUnderTest(work) > 0) return {};
+    const std::string wanted = fmt::format("a segment that has tiles, the theme {} and the type {}",
+                                           NameOf(TestRun::testEnvironment->theme), NameOf(TestRun::testSubTheme));
+    if (showsDesktop) return fmt::format("There is nothing to test. In the Segment Explorer, tick Test on {}.", wanted);
     return fmt::format(
-        "There is nothing to test. In the Segment Explorer, tick Test on a segment that has tiles, the theme {} and "
-        "the type {}.",
-        NameOf(TestRun::testEnvironment->theme), NameOf(TestRun::testSubTheme));
+        "There is nothing to test. Start the editor with --editor --desktop and tick Test, in its Segment Explorer, "
+        "on {}.",
+        wanted);
 }
 
 }  // namespace
@@ -73,8 +76,14 @@ void REMain::UseFirstEnvironment() {
 
 void REMain::StartTest() {
     // An answer that came during the run would find no editor to tell.
-    if (LevelLink::Instance->IsBusy()) return Defer([this] { StartTest(); });
-    if (std::string reason = WhyNoTestRun(*this); !reason.empty()) return NoticeDialog::Show(std::move(reason));
+    if (LevelLink::Instance->IsBusy()) {
+        if (!std::exchange(testRunWaits_, true))
+            NoticeDialog::Show("Waiting for the level server. The test run starts once it has answered.");
+        return Defer([this] { StartTest(); });
+    }
+    testRunWaits_ = false;
+    if (std::string reason = WhyNoTestRun(*this, showsDesktop); !reason.empty())
+        return NoticeDialog::Show(std::move(reason));
 
     REDataStore& store = REDataStore::Instance();
     store.OnTileLoad.Clear();

@@ -38,6 +38,10 @@ float ShortcutAxis(Key negative, Key positive) {
     return static_cast<float>(ShortcutHeld(positive) - ShortcutHeld(negative));
 }
 
+float ShortcutScroll() {
+    return gui::Pass::HasMouse() ? 0 : Input::MouseScroll();
+}
+
 bool ShiftHeld() {
     return ShortcutHeld(Key::LeftShift) || ShortcutHeld(Key::RightShift);
 }

@@ -62,7 +62,7 @@ void UpdateLifecycle() {
 void SendPointerDown() {
     const Camera* camera = Camera::Main();
     if (!camera || !Input::MouseDown(0) || ui::Interface::IsOver(Input::MousePosition())) return;
-    if (gui::Pass::IsOver(Input::MousePosition())) return;
+    if (gui::Pass::HasMouse()) return;
     const Ray ray = camera->ScreenPointToRay(Input::MousePosition());
     if (const RayHit hit = Physics::Raycast(ray.origin, ray.direction)) hit.object->Send(&Component::OnPointerDown);
 }

@@ -55,6 +55,7 @@ struct Context {
     std::string lastLabel;
     bool mouseWasHeldByControl = false;
     bool hasKeyboard = false;
+    bool hasMouse = false;
     std::vector<Shown> controls;
     std::vector<Shown> labels;
     std::vector<TexturePtr> pictures;  // kept alive until they are drawn

@@ -181,6 +181,8 @@ void Pass::Run(float elapsed) {
 
     ImGui::Render();
     context->hasKeyboard = wasTyping || IsTyping();
+    // Only now that every window of the pass has been placed.
+    context->hasMouse = IsOver(Input::MousePosition());
     NumberNamesakes(context->controls);
     NumberNamesakes(context->labels);
 }
@@ -198,6 +200,10 @@ bool Pass::IsOver(Vec2 point) {
 
 bool Pass::HasKeyboard() {
     return showing && context->hasKeyboard;
+}
+
+bool Pass::HasMouse() {
+    return showing && context->hasMouse;
 }
 
 std::vector<std::string> Pass::PressableControls() {

@@ -21,6 +21,8 @@ void Draw();
 bool IsOver(Vec2 point);
 /// Whether this frame's keys went into a text field.
 bool HasKeyboard();
+/// Whether the pointer lay over the interface in the last pass, so that this frame's clicks and wheel belong to it.
+bool HasMouse();
 
 /// Buttons, toggles and clickable labels by their text, and fields by their name, where a click would reach them. The
 /// second of the same name is "name #2", and so on.
