@@ -14,7 +14,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
+#include "progression/record/player_data.h"
 
 namespace tandril {
 namespace {
@@ -47,6 +49,7 @@ void Launch(const LaunchOptions& options) {
     ShareTheHeap();
     const std::filesystem::path dataFolder =
         options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder;
+    Preferences::RecogniseKeys(PlayerData::IsSaveKey);
     Services::Start(Settings::Load(options.settingsFile), dataFolder);
     Rendering::PinSmoothing(SmoothingNamed(Settings::Current().antiAliasing));
     Random::Seed(options.seed ? *options.seed : std::random_device{}());

@@ -94,6 +94,12 @@ void NMenuManager::TellOfSaveTrouble() {
     if (!trouble) return;
 
     using Kind = Preferences::Trouble::Kind;
+    if (trouble->kind == Kind::kBothDamaged) {
+        return MessageBox::Show("Save Not Loaded",
+                                "Your save and its last good copy are damaged. Both are set aside, and a new game has "
+                                "begun.",
+                                MsgBoxType::Okay);
+    }
     const std::string reason = SaveTroubleReason(trouble->cause);
     if (trouble->kind == Kind::kUnwritable) {
         return MessageBox::Show("Progress Not Saved",

@@ -15,11 +15,12 @@
 namespace tandril {
 namespace {
 
-// The script of a first launch up to each of its blank lines, and the whole of it.
+// The script of a first launch up to each of its blank lines, and the whole of it. The first ends while the game
+// loads, before it has stored anything.
 std::vector<std::string> Beginnings() {
     const std::string script =
         Files::Read(std::filesystem::path(TANDRIL_SCENARIOS) / "steps/first_launch.drive").value();
-    std::vector<std::string> beginnings;
+    std::vector<std::string> beginnings{"wait 0.1"};
     for (std::size_t end = script.find("\n\n"); end != std::string::npos; end = script.find("\n\n", end + 1)) {
         beginnings.push_back(script.substr(0, end));
     }
@@ -56,6 +57,8 @@ TEST_P(InterruptedFirstLaunchTest, TheNextLaunchLeadsToTheEndOfARun) {
     ASSERT_TRUE(RestartAndRun(Beginnings()[GetParam()]));
     Launch();
     ASSERT_TRUE(driver->WaitUntil([] { return !ShowingScreens().empty(); }, 20));
+    // Whatever the game saved is its save.
+    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "preferences.json.damaged"));
     Run("wait 0.5");
     for (int step = 0; step < 10 && !IsScreenShowing("MenuEndOfLevel") && !HasFailure(); ++step) TakeNextStep();
     Run("expect screens has MenuEndOfLevel");

@@ -10,6 +10,7 @@
 #include "menus/top_bar.h"
 #include "platform/adverts/video_reward_helper.h"
 #include "platform/plugin_interface.h"
+#include "progression/record/player_data.h"
 #include "support/log_capture.h"
 
 namespace tandril {
@@ -248,6 +249,47 @@ TEST_F(SaveTroubleTest, ASaveThatCannotBeReadIsToldAndKeptAsItWas) {
     Quit();
     EXPECT_TRUE(std::filesystem::is_directory(save));
     EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".bak"), lastGood);
+}
+
+TEST_F(SaveTroubleTest, ASaveOfNoneOfTheGamesKeysGivesWayToTheLastGoodCopy) {
+    const std::filesystem::path save = options.dataFolder / "preferences.json";
+    PlayerData::SetCoins(4321);
+    Quit();
+    Files::WriteAtomically(save, "{\"a\":\"b\"}");
+
+    Launch();
+    Run(R"(until MenuMain2 20
+           wait 1
+           expect screens == ["MenuMain2"]
+           expect labels.coinsCount == 4,321)");
+    Quit();
+    EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".damaged"), "{\"a\":\"b\"}");
+    for (const char* name : {"preferences.json", "preferences.json.bak"}) {
+        EXPECT_THAT(Files::Read(options.dataFolder / name).value(), testing::HasSubstr("\"Coins\": 4321")) << name;
+    }
+}
+
+TEST_F(SaveTroubleTest, ASaveAndItsCopyBothDamagedAreSetAsideAndToldOnce) {
+    const std::filesystem::path save = options.dataFolder / "preferences.json";
+    const std::filesystem::path lastGood = std::filesystem::path(save) += ".bak";
+    Quit();
+    Files::WriteAtomically(save, "{\"Coins\": 43");
+    Files::WriteAtomically(lastGood, "{\"Coins\": 4321, \"Ti");
+
+    Launch();
+    Run(R"(until SliderAgePage 20
+           wait 1
+           expect labels.title == SAVE NOT LOADED
+           expect labels.description == Your save and its last good copy are damaged. Both are set aside, and a new game has begun.
+           press okayBtn
+           wait 1
+           expect screens lacks MessageBox
+           expect Coins == 200)");
+    Quit();
+    EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".damaged"), "{\"Coins\": 43");
+    EXPECT_EQ(Files::Read(std::filesystem::path(lastGood) += ".damaged"), "{\"Coins\": 4321, \"Ti");
+    Launch();
+    Run("until SliderAgePage 20\nwait 1\nexpect screens lacks MessageBox");
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ void Reset() {
     Analytics::Logged().Clear();
     AdvertKit::Requested().Clear();
     Preferences::BeforeFlush().Clear();
+    Preferences::RecogniseKeys(nullptr);
     Addresses::SetOpener(nullptr);
     JavaBridge::SetRumble(nullptr);
     Device::Reset();

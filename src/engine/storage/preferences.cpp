@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -25,7 +26,6 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* kFile = "preferences.json";
 constexpr const char* kLastGoodFile = "preferences.json.bak";
-constexpr const char* kDamagedFile = "preferences.json.damaged";
 
 struct Store {
     Values values;
@@ -44,6 +44,12 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// Kept apart from the store, since it is the game's and outlives every `Close`.
+std::function<bool(std::string_view)>& OwnKey() {
+    static std::function<bool(std::string_view)> isOwnKey;
+    return isOwnKey;
 }
 
 template <typename T>
@@ -99,8 +105,9 @@ std::string ToJson(const Values& values) {
     return json + "\n}\n";
 }
 
-// What reading one of the files found: its values; or nothing, with the reason when it could not be read (missing, no
-// permission, an I/O error) and with its bytes when it was read and its content is damaged.
+// What reading one of the files found: its bytes, and its values unless its content is damaged; or nothing, with the
+// reason, when it could not be read (missing, no permission, an I/O error). Keys that are all foreign to the game are
+// damage too: such a file is not its save.
 struct Reading {
     std::optional<Values> values;
     std::string bytes;
@@ -125,14 +132,23 @@ std::optional<Values> ParseFile(const std::string& bytes) {
             value = member.AsFloat();
         }
     }
+    const auto isOwnKey = [](const auto& entry) { return OwnKey()(entry.first); };
+    if (OwnKey() && !values.empty() && std::ranges::none_of(values, isOwnKey)) return std::nullopt;
     return values;
+}
+
+// A file of no values is what a new player's first launch leaves when it ends before anything is stored: the game's
+// own, unless its copy holds more or is damaged, which the game never left beside it.
+bool IsSave(const Reading& reading, const Reading& lastGood) {
+    if (!reading.values) return false;
+    return !reading.values->empty() || lastGood.missing || (lastGood.values && lastGood.values->empty());
 }
 
 Reading ReadFile(const fs::path& path) {
     Reading reading;
     if (std::optional<std::string> bytes = Files::Read(path, reading.error)) {
         reading.values = ParseFile(*bytes);
-        if (!reading.values) reading.bytes = std::move(*bytes);
+        reading.bytes = std::move(*bytes);
     } else if (reading.error == std::errc::no_such_file_or_directory) {
         std::error_code unused;
         reading.missing = fs::symlink_status(path, unused).type() == fs::file_type::not_found;
@@ -152,6 +168,10 @@ void HoldBack(Trouble::Kind kind, std::error_code cause) {
 }
 
 }  // namespace
+
+void RecogniseKeys(std::function<bool(std::string_view key)> isOwnKey) {
+    OwnKey() = std::move(isOwnKey);
+}
 
 int GetInt(std::string_view key, int defaultValue) {
     const int* value = Find<int>(key);
@@ -231,15 +251,16 @@ void Open(const fs::path& folder) {
     Store& store = TheStore();
     store.folder = folder;
     const fs::path file = folder / kFile;
+    const fs::path lastGoodFile = folder / kLastGoodFile;
     const Reading reading = ReadFile(file);
-    if (reading.values) {
+    // Without the file there is nothing to mend: deleting it is how a player starts afresh.
+    if (reading.missing) return;
+    const Reading lastGood = ReadFile(lastGoodFile);
+    if (IsSave(reading, lastGood)) {
         store.written = store.values = *reading.values;
         return;
     }
-    // Without the file there is nothing to mend: deleting it is how a player starts afresh.
-    if (reading.missing) return;
 
-    const Reading lastGood = ReadFile(folder / kLastGoodFile);
     store.values = lastGood.values.value_or(Values());
     if (reading.error) {
         Log::Error(
@@ -250,22 +271,34 @@ void Open(const fs::path& folder) {
     }
 
     // Copied, not moved: the file stays until a flush replaces it, so a kill before then cannot pass for a fresh start.
-    // The copy is on the disk before that flush can come.
-    try {
-        Files::WriteAtomically(folder / kDamagedFile, reading.bytes);
-    } catch (const std::system_error& error) {
-        Log::Error(
-            "Preferences: {} is damaged and could not be set aside ({}); it is left as it was and nothing is "
-            "saved until the next launch",
-            file.string(), error.code().message());
-        return HoldBack(Trouble::Kind::kNotSetAside, error.code());
-    }
+    // The copy is on the disk before that flush can come. A damaged last good copy is set aside the same way.
+    const bool lastGoodDamaged = !lastGood.values && !lastGood.error;
+    const auto setAside = [](const fs::path& path, const std::string& bytes) {
+        try {
+            Files::WriteAtomically(fs::path(path) += ".damaged", bytes);
+            return true;
+        } catch (const std::system_error& error) {
+            Log::Error(
+                "Preferences: {} is damaged and could not be set aside ({}); it is left as it was and nothing is "
+                "saved until the next launch",
+                path.string(), error.code().message());
+            HoldBack(Trouble::Kind::kNotSetAside, error.code());
+            return false;
+        }
+    };
+    if (lastGoodDamaged && !setAside(lastGoodFile, lastGood.bytes)) return;
+    if (!setAside(file, reading.bytes)) return;
     if (lastGood.error && !lastGood.missing) {
         Log::Error(
             "Preferences: {} is damaged and was set aside; its last good copy could not be read ({}), so both "
             "are left as they were and nothing is saved until the next launch",
             file.string(), lastGood.error.message());
         return HoldBack(Trouble::Kind::kLastGoodUnreadable, lastGood.error);
+    }
+    if (lastGoodDamaged) {
+        Log::Warning("Preferences: {} and its last good copy are damaged and were set aside; starting afresh",
+                     file.string());
+        return NoteTrouble(Trouble::Kind::kBothDamaged, {});
     }
     Log::Warning("Preferences: {} is damaged and was set aside; {}", file.string(),
                  lastGood.values ? "using the last good copy" : "there is no good copy");

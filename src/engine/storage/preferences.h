@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,13 @@ bool Flush();
 // Raised at the start of every flush, so that whoever keeps counters in memory can store them with the rest.
 Event<>& BeforeFlush();
 
-// Replaces the store by the one kept in `folder`. A damaged file is set aside and the last good copy used. A file that
+// Tells every later `Open` which keys are the game's own. A file that holds keys, none of them the game's, is not its
+// save but damaged. Until it is called, every key counts as the game's.
+void RecogniseKeys(std::function<bool(std::string_view key)> isOwnKey);
+
+// Replaces the store by the one kept in `folder`. A damaged file is set aside, beside it under its name and ".damaged",
+// and the last good copy used; when the copy is damaged too, it is set aside the same way and the store starts empty.
+// An empty file beside a copy that holds values, or a damaged one, is damaged too. A file that
 // cannot be read at all (no permission, an I/O error, a folder, a pipe or a link to nothing in its place) is not
 // damaged, nor missing: it and its copy are held back, left exactly as they are and never written until the next
 // `Open`, and so is a damaged file that could not be set aside, or whose copy cannot be read. The values then come from
@@ -55,6 +62,7 @@ struct Trouble {
                               // held back
         kNotSetAside,         // the file is damaged and could not be set aside, so it is held back
         kUnwritable,          // a flush failed, and no flush has written the file since
+        kBothDamaged,         // the file and its last good copy are damaged and set aside; the store started empty
     };
     Kind kind;
     std::error_code cause;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "engine/storage/calendar.h"
 #include "engine/storage/preferences.h"
 #include "foundation/preferences/secure_values.h"
+#include "foundation/utility/utility.h"
 #include "platform/android/ratings_manager.h"
 
 namespace tandril::PlayerData {
@@ -170,7 +172,113 @@ std::string MonthlyPopupKey() {
     return "MonthlyPopup" + BVRatingsManager::Manager().GetVersion();
 }
 
+constexpr int kDaysOfDailyLogin = 7;
+constexpr int kCharactersCounted = 17;
+
+// The fixed keys that the store's other owners keep beside the record: the economy, the achievements, the rewards,
+// sound, notifications, the age page and consent, ratings, the leaderboard and the house adverts.
+constexpr std::string_view kOtherOwnersKeys[] = {"EnemyKills",
+                                                 "ChestsReceived",
+                                                 "BonusChests",
+                                                 "CurrentLevel",
+                                                 "TutorialSection",
+                                                 "UnlockLevel",
+                                                 "CharacterAdsViewed",
+                                                 "KeyTimer",
+                                                 "WheelTimer",
+                                                 "CharacterTimeEnd",
+                                                 "RedGems",
+                                                 "YellowGems",
+                                                 "GreenGems",
+                                                 "BlueGems",
+                                                 "SentToPlay",
+                                                 "CurrentReward",
+                                                 "TimedRewardsTimer",
+                                                 "TimedRewardsResetTimer",
+                                                 "TimeOfLastCheckReward",
+                                                 "TimeOfLastResetCheckReward",
+                                                 "MGFCClaimed",
+                                                 "MGFCTimeRemaining",
+                                                 "MusicMuted",
+                                                 "SoundMuted",
+                                                 "Notifications",
+                                                 "HasPlayed",
+                                                 "HasSetAge",
+                                                 "PlayersAge",
+                                                 "hasPickedConsent",
+                                                 "hasPickedConsentManually",
+                                                 "personalisedAdsAllowed",
+                                                 "isGermany",
+                                                 "TimesOpened",
+                                                 "timesShown",
+                                                 "PlayerRanks",
+                                                 "TimeOfLastAdvertUpdate"};
+
 }  // namespace
+
+bool IsSaveKey(std::string_view key) {
+    static const std::set<std::string, std::less<>> keys = [] {
+        std::set<std::string, std::less<>> names;
+        const std::string_view fixed[] = {kSensitivity.key,
+                                          kSound.key,
+                                          kMusic.key,
+                                          kVibrationsAllowed.key,
+                                          kCoins.key,
+                                          kGems.key,
+                                          kCoinDoubler.key,
+                                          kLasers.key,
+                                          kInvis.key,
+                                          kHelmet.key,
+                                          kSuperBoost.key,
+                                          kDeathRocket.key,
+                                          kScoreBoost.key,
+                                          kBestScore.key,
+                                          kTotalScore.key,
+                                          kFurthestDistance.key,
+                                          kMostCoins.key,
+                                          kTotalDistance.key,
+                                          kTotalCoins.key,
+                                          kTimesDied.key,
+                                          kNumTimesPlayed.key,
+                                          kRunsDone.key,
+                                          kSavedNumberOfRuns.key,
+                                          kGrindingTime.key,
+                                          kChestsOpened.key,
+                                          kChestVideosWatched.key,
+                                          kBoardsUsed.key,
+                                          kTutorial.key,
+                                          kHasRated.key,
+                                          kAskedToRate.key,
+                                          kRevived.key,
+                                          kAssignedAge.key,
+                                          kFirstTime.key,
+                                          kPlayedBefore.key,
+                                          kCurrentDay.key,
+                                          kNextRewardDeadline.key,
+                                          kDailyStartDate.key,
+                                          kLastSignInDate.key,
+                                          kTimeClickedVideo.key,
+                                          kTimeUpdatedFriends.key,
+                                          kTimeBeforeNextFriendCheck.key,
+                                          completedTutorial.stored.key,
+                                          characterSelected.stored.key,
+                                          consumableKinds.stored.key,
+                                          powerupKinds.stored.key,
+                                          helmet.used.stored.key,
+                                          superBoost.used.stored.key,
+                                          magnet.used.stored.key,
+                                          scoreMultiplier.used.stored.key,
+                                          jetpack.used.stored.key};
+        for (const std::string_view name : fixed) names.emplace(name);
+        for (const std::string_view name : kOtherOwnersKeys) names.emplace(name);
+        for (int day = 0; day < kDaysOfDailyLogin; ++day) names.insert(RewardCollectedKey(day));
+        for (int number = 1; number <= kCharactersCounted; ++number) names.insert(RunCounterKey(number));
+        // A secure value keeps its value under the scrambled key; a flag keeps nothing else.
+        for (const std::string& name : std::set(names)) names.insert(BVUtility::ScrambleStringFlip(name));
+        return names;
+    }();
+    return keys.contains(key);
+}
 
 void SaveAll() {
     Preferences::Flush();

@@ -17,6 +17,9 @@ inline constexpr std::string_view DoubleCoinsKey = "dblCoins";
 inline constexpr std::string_view SAVED_NUMBER_OF_RUNS = "SAVEDNUMBEROFRUNS";
 
 void SaveAll();
+// Whether the key is one of the save's, as stored: the record's and the fixed keys of the store's other owners. A file
+// that holds none of them is not this game's save. Every save the game writes holds many, from its first load on.
+bool IsSaveKey(std::string_view key);
 
 // A secure value that was edited outside the game reads back as its default.
 int GetIntSecure(std::string_view key, int defaultValue = 0);

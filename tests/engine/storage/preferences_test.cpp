@@ -78,6 +78,81 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     }
 }
 
+TEST_F(PreferencesTest, AFileOfNoneOfTheGamesKeysIsNotItsSave) {
+    const std::filesystem::path lastGood = folder.Path() / "preferences.json.bak";
+    const std::filesystem::path damaged = folder.Path() / "preferences.json.damaged";
+    Preferences::RecogniseKeys([](std::string_view key) { return key == "Coins" || key == "Gems"; });
+    struct Case {
+        std::string file;
+        std::optional<std::string> lastGood;
+        bool isSave;
+    };
+    const std::string progress = "{\"Coins\": 500}";
+    const Case cases[] = {
+        {"{}", progress, false},
+        {"{\"a\": \"b\"}", progress, false},
+        {"{\"\": 0, \"coins\": 1, \"Coins \": 2}", progress, false},
+        {"{\"a\": \"b\", \"Gems\": 3}", progress, true},
+        // What a new player's first launch leaves when it ends before anything is stored.
+        {"{\n}\n", "{\n}\n", true},
+        {"{\n}\n", std::nullopt, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        for (const auto& path : {file, lastGood, damaged}) std::filesystem::remove(path);
+        Files::WriteAtomically(file, test.file);
+        if (test.lastGood) Files::WriteAtomically(lastGood, *test.lastGood);
+        LogCapture log;
+        Reopen();
+        EXPECT_FALSE(Preferences::TakeTrouble());
+        if (test.isSave) {
+            EXPECT_FALSE(Preferences::HasKey("Coins"));
+            EXPECT_EQ(Preferences::HasKey("Gems"), test.file.find("Gems") != std::string::npos);
+            EXPECT_FALSE(std::filesystem::exists(damaged));
+            EXPECT_THAT(log.Take(), testing::IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(Preferences::GetInt("Coins"), 500);
+        EXPECT_EQ(Files::Read(damaged), test.file);
+        EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr("using the last good copy")));
+        Preferences::SetInt("Gems", 1);
+        EXPECT_TRUE(Preferences::Flush());
+        for (const auto& path : {file, lastGood}) EXPECT_THAT(*Files::Read(path), testing::HasSubstr("\"Coins\": 500"));
+    }
+}
+
+TEST_F(PreferencesTest, AFileAndItsCopyBothDamagedAreBothSetAsideAndToldOnce) {
+    const std::filesystem::path lastGood = folder.Path() / "preferences.json.bak";
+    Preferences::RecogniseKeys([](std::string_view key) { return key == "Coins"; });
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"Coins\": 1", "{\"Coins\": 12"},
+        {"{}", "[1]"},
+        {"{\"a\": \"b\"}", "{\"a\": \"c\"}"},
+    };
+    for (const auto& [damage, lastGoodDamage] : cases) {
+        SCOPED_TRACE(damage + " and " + lastGoodDamage);
+        Files::WriteAtomically(file, damage);
+        Files::WriteAtomically(lastGood, lastGoodDamage);
+        Reopen();
+        EXPECT_FALSE(Preferences::HasKey("Coins"));
+        EXPECT_EQ(Files::Read(folder.Path() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(Files::Read(folder.Path() / "preferences.json.bak.damaged"), lastGoodDamage);
+        const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
+        ASSERT_TRUE(trouble);
+        EXPECT_EQ(trouble->kind, Preferences::Trouble::Kind::kBothDamaged);
+        EXPECT_FALSE(Preferences::TakeTrouble());
+
+        // The fresh start is the save from now on.
+        EXPECT_TRUE(Preferences::Flush());
+        Reopen();
+        EXPECT_FALSE(Preferences::TakeTrouble());
+        Preferences::SetInt("Coins", 3);
+        EXPECT_TRUE(Preferences::Flush());
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("Coins"), 3);
+    }
+}
+
 TEST_F(PreferencesTest, AFullDiskHarmsNothingAndTheNextFlushCatchesUp) {
     Preferences::SetInt("Coins", 1);
     Preferences::Flush();
@@ -169,10 +244,17 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
              folderAt(damaged);
          },
          Kind::kNotSetAside, std::errc{}, 500, false},
+        {"a damaged file whose damaged last good copy cannot be set aside",
+         [&] {
+             Files::WriteAtomically(file, "{\"Coins\": 1");
+             Files::WriteAtomically(lastGood, "{\"Coins\": 12");
+             folderAt(fs::path(lastGood) += ".damaged");
+         },
+         Kind::kNotSetAside, std::errc{}, 0, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        for (const fs::path& path : {file, lastGood, damaged}) fs::remove_all(path);
+        for (const fs::path& path : {file, lastGood, damaged, fs::path(lastGood) += ".damaged"}) fs::remove_all(path);
         Reopen();
         Preferences::SetInt("Coins", 500);
         ASSERT_TRUE(Preferences::Flush());
