@@ -45,6 +45,8 @@ public:
     static constexpr Vec3 ONE_LANE_LEFT{-1.5f, 0.1f, 0};
     static constexpr Vec3 ONE_LANE_RIGHT{1.5f, 0.1f, 0};
     static constexpr float kTopGrindSpeed = 0.55f;
+    // What a boost or a super boost multiplies the run speed by, once it is under way.
+    static constexpr float kBoostFactor = 2;
     static constexpr float kRailHopForce = 0.28f;
     static constexpr float kStumbleSlowdown = 1.3f;
 

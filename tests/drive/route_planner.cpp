@@ -21,7 +21,8 @@ int RoutePlanner::StepsUntilFrameAfter(double seconds) {
 }
 
 std::optional<float> RoutePlanner::FindCrash(const TrackView& view, Ghost hero, const Route& route, int busySteps) {
-    for (auto next = route.begin(); !view.IsBeyondSight(hero); --busySteps) {
+    auto next = route.begin();
+    for (int steps = 0; !HasLookedFarEnough(view, hero, steps); ++steps, --busySteps) {
         if (next != route.end() && busySteps <= 0 && hero.position.z >= next->z && hero.CanUse(next->direction)) {
             hero.Act(next++->direction);
             busySteps = StepsBetweenSwipes();
@@ -44,7 +45,7 @@ std::optional<Route> RoutePlanner::PlanStartingWith(const Ghost& hero, Direction
 
 // Running on is tried first, so the route has no swipe that it does not need.
 bool RoutePlanner::Search(const Ghosts& ghosts, int step) {
-    if (view_.IsBeyondSight(ghosts[1])) return true;
+    if (HasLookedFarEnough(view_, ghosts[1], step)) return true;
     if (!tried_.insert(Key(ghosts[0], step) * 31 + Key(ghosts[2], step)).second) return false;
 
     if (Ghosts later = ghosts; Coast(later, kStepsBetweenChoices) && Search(later, step + kStepsBetweenChoices))
@@ -81,6 +82,10 @@ bool RoutePlanner::Coast(Ghosts& ghosts, int steps) const {
         }
     }
     return true;
+}
+
+bool RoutePlanner::HasLookedFarEnough(const TrackView& view, const Ghost& ghost, int steps) {
+    return view.IsBeyondSight(ghost) || steps >= kLongestLook;
 }
 
 // Ghosts that are nearly alike share a key, which keeps a hopeless search short.

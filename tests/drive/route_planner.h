@@ -7,6 +7,8 @@
 #include <unordered_set>
 
 #include "drive/track_view.h"
+#include "platform/startup/remote_defaults.h"
+#include "track/world/game_constants.h"
 
 namespace tandril {
 
@@ -27,6 +29,10 @@ public:
     // Where a swipe is due lies this much before the point that the plan has it at. It is less than a step, so that a
     // hero who is a hair behind the plan does not swipe a whole frame late.
     static constexpr float kDueEarlyBy = 0.15f;
+    // No look goes further than this many steps. At the lowest speed that the game takes, the hero passes all that it
+    // sees within them; a hero that is slower still has no need of a longer plan, and would never pass it.
+    static constexpr int kLongestLook =
+        static_cast<int>(TrackView::kSight / (kSlowestRunSpeed * GameConstants::CellSpacing * TrackView::kStep)) + 1;
 
     // The z at which the route ends in a crash, when no swipe can be made for `busySteps`; nothing when it is safe.
     static std::optional<float> FindCrash(const TrackView& view, Ghost hero, const Route& route, int busySteps);
@@ -44,6 +50,7 @@ private:
     bool Search(const Ghosts& ghosts, int step);
     bool TrySwipe(Ghosts ghosts, int step, Swipe::SwipeDirection swipe);
     bool Coast(Ghosts& ghosts, int steps) const;
+    static bool HasLookedFarEnough(const TrackView& view, const Ghost& ghost, int steps);
     static std::uint64_t Key(const Ghost& ghost, int step);
 
     const TrackView& view_;

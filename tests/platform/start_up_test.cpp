@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/host/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/device.h"
 #include "engine/services/remote_config.h"
+#include "engine/storage/files.h"
 #include "platform/platform_fixture.h"
 #include "platform/startup/remote_defaults.h"
 #include "track/world/game_constants.h"
@@ -26,6 +29,22 @@ TEST_F(StartUpTest, ASlowServerDoesNotHoldTheGameUpAndItsValuesReachLaterReads) 
     server.Release();
     ASSERT_TRUE(RunUntil([] { return GameData::hasDownloadedRemoteConfig; }));
     EXPECT_EQ(RemoteConfig::GetDouble("Max_Speed"), 0.9);
+}
+
+TEST_F(StartUpTest, TuningThatCannotBePlayedIsNotTakenNorKeptForLaterLaunches) {
+    LocalServer server;
+    server.Send("/config", {.body = R"({"Max_Speed":1e30})"});
+    Settings::Current().remoteConfigUrl = server.Url("/config");
+    ASSERT_TRUE(RunUntil([] { return GameData::hasDownloadedRemoteConfig; }));
+    EXPECT_EQ(RemoteConfig::GetDouble("Max_Speed"), 0.8);
+
+    Quit();
+    options.settingsFile = folder.Path() / "settings.json";
+    Files::WriteAtomically(options.settingsFile,
+                           fmt::format(R"({{"remote_config_url": "{}"}})", LocalServer::kRefusingUrl));
+    Launch();
+    ReachMainMenu();
+    EXPECT_FLOAT_EQ(GameConstants::MaxSpeed, 0.8f);
 }
 
 TEST_F(StartUpTest, ASmallDeviceWithoutAServerStartsOnTheDefaultsAtHalfTheRate) {
@@ -66,6 +85,20 @@ TEST(RemoteDefaults, ValuesThatCannotWorkGiveWayToTheDefault) {
         {R"({"Min_Speed":0.9})", "Min_Speed", 0.4},
         {R"({"Min_Speed":0.9,"Max_Speed":0.85})", "Min_Speed", 0.4},
         {R"({"Min_Speed":0.9,"Max_Speed":1})", "Min_Speed", 0.9},
+        // So fast that the hero would run past obstacles, or so slow that it would hardly get anywhere.
+        {R"({"Max_Speed":1e30})", "Max_Speed", 0.8},
+        {R"({"Max_Speed":25.1})", "Max_Speed", 0.8},
+        {R"({"Max_Speed":25})", "Max_Speed", 25},
+        {R"({"Min_Speed":1e-30,"Max_Speed":2e-30})", "Min_Speed", 0.4},
+        {R"({"Min_Speed":1e-30,"Max_Speed":2e-30})", "Max_Speed", 0.8},
+        {R"({"Min_Speed":0.09})", "Min_Speed", 0.4},
+        {R"({"Min_Speed":0.1})", "Min_Speed", 0.1},
+        // What the game ships with, and the example of its README.
+        {R"({"Min_Speed":0.375,"Max_Speed":0.6})", "Min_Speed", 0.375},
+        {R"({"Min_Speed":0.375,"Max_Speed":0.6})", "Max_Speed", 0.6},
+        {R"({"Min_Speed":0.4,"Max_Speed":0.8})", "Min_Speed", 0.4},
+        {R"({"Min_Speed":0.4,"Max_Speed":0.8})", "Max_Speed", 0.8},
+        {R"({"Max_Speed":0.7})", "Max_Speed", 0.7},
     };
     RegisterRemoteDefaults();
     for (const auto& [remote, key, expected] : cases) {

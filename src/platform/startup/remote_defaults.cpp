@@ -1,6 +1,9 @@
 #include "platform/startup/remote_defaults.h"
 
+#include "engine/scene/time.h"
 #include "engine/services/remote_config.h"
+#include "player/game_player.h"
+#include "track/world/game_constants.h"
 
 namespace tandril {
 namespace {
@@ -22,11 +25,21 @@ float Speed(const char* key) {
     return static_cast<float>(RemoteConfig::GetDouble(key));
 }
 
+// Run speeds are in cells a second, one cell being GameConstants::CellSpacing long. An obstacle takes part only once
+// the hero is within GameConstants::ObstacleSpawnDistance of it, which it looks at once a frame. In the longest frame
+// the game runs, boosting at the top speed, the hero must cover no more than that, or its probes would step past
+// obstacles that were never there for them to meet.
+constexpr float kFastestRunSpeed =
+    GameConstants::ObstacleSpawnDistance / (GameConstants::CellSpacing * Time::kMaxDelta * GamePlayer::kBoostFactor);
+
 void RefuseWhatCannotWork() {
     for (const auto& [key, least] : kMinimums) {
         if (RemoteConfig::GetInt(key) < least) RemoteConfig::Refuse(key, "it is too small");
     }
-    if (Speed("Min_Speed") <= 0) RemoteConfig::Refuse("Min_Speed", "the hero would not move");
+    if (Speed("Min_Speed") < kSlowestRunSpeed)
+        RemoteConfig::Refuse("Min_Speed", "the hero would take too long to reach the next cell");
+    if (Speed("Max_Speed") > kFastestRunSpeed)
+        RemoteConfig::Refuse("Max_Speed", "the hero would run past obstacles without meeting them");
     for (const char* key : {"Max_Speed", "Min_Speed"}) {
         if (Speed("Max_Speed") <= Speed("Min_Speed"))
             RemoteConfig::Refuse(key, "the top speed is not above the lowest");

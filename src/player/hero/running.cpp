@@ -29,10 +29,9 @@ constexpr int kCameraSettledDistance = 30;
 constexpr float kBodySinkSpeed = 3;
 constexpr float kScorePerCell = 100;
 
-// Factors on the run speed. A boost only approaches its factor, at this rate, so the short tunnel boost stays far
-// below its own.
+// Factors on the run speed, besides GamePlayer::kBoostFactor. A boost only approaches its factor, at this rate, so the
+// short tunnel boost stays far below its own.
 constexpr float kBoostRate = 0.3f;
-constexpr float kBoostFactor = 2;
 constexpr float kTunnelBoostFactor = 25;
 constexpr float kSuperBoostEaseOutTime = 2;
 
