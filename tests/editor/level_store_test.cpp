@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "editor/objects/segment_instance.h"
+#include "engine/storage/json.h"
 #include "support/temp_folder.h"
+#include "track/level/tile_record.h"
 
 namespace tandril {
 namespace {
@@ -23,10 +26,19 @@ std::string Nodes(std::string_view first) {
     return fmt::format(R"("{}","{}")", first, kZero);
 }
 std::string Tile(std::string_view obstacles, std::string_view powerups = "", std::string_view coins = "",
-                 std::string_view curves = "") {
+                 std::string_view curves = "", std::string_view coinSets = "") {
     return fmt::format(R"({{"Name":"t","Type":"RunA","Powerups":[{}],"Obstacles":[{}],"CoinLocations":[{}],)"
-                       R"("CoinSetData":[],"CoinCurveData":[{}],"CameraEffect":""}})",
-                       powerups, obstacles, coins, curves);
+                       R"("CoinSetData":[{}],"CoinCurveData":[{}],"CameraEffect":""}})",
+                       powerups, obstacles, coins, coinSets, curves);
+}
+std::string CoinSet(std::string_view position, std::string_view xOffset = "0.00") {
+    return fmt::format(
+        R"({{"Position":"{}","Curved":"False","XOffset":"{}","YOffset":"0.00","ZOffset":"0.00","CoinNumOffset":"0"}})",
+        position, xOffset);
+}
+// The text with its first `from` made `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
 }
 std::string Powerup(std::string_view chance, std::string_view location) {
     return fmt::format(R"({{"type":"Magnet","chance":"{}","location":"{}","UseGlobalChance":"False"}})", chance,
@@ -54,6 +66,31 @@ TEST(LevelStore, EveryShippedRecordIsTakenBackAsItStands) {
                              R"({"Position":"0.00,0.60,0.00","JumpType":"SPRING"})"),
                         true),
               Status::success);
+    // An absent key takes each reader's default, and two sounds that cannot be read lose nothing.
+    EXPECT_EQ(store.Add("no position", Tile("", "", "", R"({"JumpType":"SPRING"})"), true), Status::success);
+    EXPECT_EQ(store.Add("no sounds",
+                        Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("DEFAULT")", R"("")"), R"("DEFAULT")",
+                                      R"("")")),
+                        true),
+              Status::success);
+}
+
+// A record just as the editor writes it, with one of each thing placed on a tile.
+TEST(LevelStore, ATileAndASegmentThatTheEditorWritesAreTakenAsTheyStand) {
+    RETileData tile;
+    tile.Name = "made";
+    tile.SetType(enCellType::RunA);
+    tile.CreateNewObstacle()->CreateNewCoinSet();
+    tile.CreateNewCoinSet();
+    tile.CreateNewCoinCurve();
+    tile.CreateNewPowerup();
+    RESegmentInstance segment;
+    segment.SetName("made");
+    TempFolder folder;
+    LevelStore store(folder.Path());
+    const std::string tileText = tile.ConstructJSONString();
+    EXPECT_EQ(store.Add("made", tileText, true), Status::success) << tileText;
+    EXPECT_EQ(store.Add("made", segment.ConstructJSONString(), false), Status::success) << segment.ConstructJSONString();
 }
 
 // Each of these the game would play with other values than those it was made with, or the editor would not load.
@@ -72,8 +109,23 @@ TEST(LevelStore, RecordsThatAReaderWouldRefuseOrTakeAsOtherValuesAreRefused) {
         {Tile("", Powerup("40", "0,0")), true},
         {Tile("", "", R"("1,2")"), true},
         {Tile("", "", "", R"({"Position":"here","JumpType":"SPRING"})"), true},
+        {Tile("", "", "", "", CoinSet("NaN,0,0")), true},
+        {Tile("", "", "", "", CoinSet(kZero, "wide")), true},
+        {Tile(Replaced(Obstacle(Nodes(kZero)), R"("CoinSetData":[])",
+                       fmt::format(R"("CoinSetData":[{}])", CoinSet("1,2")))),
+         true},
+        {Tile("", "", "", R"({"Position":"0.00,0.60,0.00","CurrentSpeed":"fast","JumpType":"SPRING"})"), true},
+        {Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("hitSound":"DEFAULT")", R"("hitSound":"")"),
+                       R"("idleSound":"DEFAULT")", R"("idleSound":"BUS_MOVING")")),
+         true},
+        {Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("hitSound":"DEFAULT")", R"("hitSound":"HIT_BUS")"),
+                       R"("idleSound":"DEFAULT")", R"("idleSound":"")")),
+         true},
         {Segment("soon"), false},
         {Segment("0", "1e39"), false},
+        {Replaced(Segment("0"), R"("MaxPolyCount":0)", R"("MaxPolyCount":"lots")"), false},
+        {Replaced(Segment("0"), R"("ShouldTest":"False")", R"("ShouldTest":"maybe")"), false},
+        {Replaced(Segment("0"), R"("EditorDev":"False")", R"("EditorDev":"maybe")"), false},
     };
     TempFolder folder;
     LevelStore store(folder.Path());

@@ -9,6 +9,7 @@
 #include "engine/storage/culture.h"
 #include "engine/storage/json.h"
 #include "track/level/json_parsing.h"
+#include "track/level/segment_loader.h"
 #include "track/world/game_constants.h"
 
 namespace tandril {
@@ -99,17 +100,29 @@ std::string RESegmentInstance::ConstructJSONString() const {
                       .Text();
 }
 
+void RESegmentInstance::ReadSettings(const JsonNode& node, Settings& settings) {
+    settings.maxPolyCount = SafeParse(node, "MaxPolyCount", 0);
+    settings.shouldTest = SafeParse(node, "ShouldTest", false);
+    settings.theme = RequireName<enCellTheme>(node["theme"].Text(), "theme");
+    settings.location = BVSegmentLoader::GetSpawnLocFromName(node["location"].Text());
+    settings.editorDev = SafeParse(node, "EditorDev", false);
+}
+
 void RESegmentInstance::ReadSettings(const JsonNode& node) {
+    Settings settings{m_MaxPolyCount, m_ShouldTest, m_CellTheme, m_SegmentLocation, m_IsEditorDevVersion};
+    std::string failure;
     try {
-        m_MaxPolyCount = SafeParse(node, "MaxPolyCount", 0);
-        m_ShouldTest = SafeParse(node, "ShouldTest", false);
-        if (m_ShouldTest) Log::Info("Should test: {}", m_Name);
-        m_CellTheme = RequireName<enCellTheme>(node["theme"].Text(), "theme");
-        m_SegmentLocation = RequireName<SegmentSpawnLoc>(node["location"].Text(), "location");
-        m_IsEditorDevVersion = SafeParse(node, "EditorDev", false);
+        ReadSettings(node, settings);
     } catch (const std::exception& error) {
-        Log::Info("Exception on le parsing: {}", error.what());
+        failure = error.what();
     }
+    m_MaxPolyCount = settings.maxPolyCount;
+    m_ShouldTest = settings.shouldTest;
+    m_CellTheme = settings.theme;
+    m_SegmentLocation = settings.location;
+    m_IsEditorDevVersion = settings.editorDev;
+    if (m_ShouldTest) Log::Info("Should test: {}", m_Name);
+    if (!failure.empty()) Log::Info("Exception on le parsing: {}", failure);
     m_MinSpawn = SafeParse(node, "MinSpawnDistance", 0.0f);
     m_MaxSpawn = SafeParse(node, "MaxSpawnDistance", 0.0f);
     _UpdateGUIWidgets();

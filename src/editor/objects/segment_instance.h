@@ -50,6 +50,17 @@ public:
 
     /// Begins with a line feed, so that a document holds one segment a line.
     std::string ConstructJSONString() const;
+    /// The values of a segment object that the editor keeps besides its name, tiles and spawn bounds.
+    struct Settings {
+        int maxPolyCount = 0;
+        bool shouldTest = false;
+        enCellTheme theme = enCellTheme::China;
+        SegmentSpawnLoc location = SegmentSpawnLoc::Anywhere;
+        bool editorDev = false;
+    };
+    /// Reads them in that order without making a segment. Throws at the first it cannot read; those after it keep the
+    /// values they had.
+    static void ReadSettings(const JsonNode& node, Settings& settings);
     /// Reads everything but the name and the tiles.
     void ReadSettings(const JsonNode& node);
 

@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "editor/objects/segment_instance.h"
 #include "editor/server/protocol.h"
 #include "engine/scene/resources.h"
 #include "track/level/json_parsing.h"
 #include "track/level/segment_loader.h"
 #include "track/level/segment_manager.h"
 #include "track/level/tile_loader.h"
+#include "track/level/tile_record.h"
 
 namespace tandril {
 namespace {
@@ -39,16 +41,21 @@ bool IsGoodName(const std::string& name) {
     return !name.empty() && name.size() <= level_protocol::kMaxNameBytes && readBack && readBack->Text() == name;
 }
 
-// One record that the game's loaders refuse would stop the whole document from loading, and one whose values they
-// would quietly take as others would not play as it was made.
-bool GameCanRead(const JsonNode& node, bool isTile) {
+// One record that the game's or the editor's readers refuse would stop the whole document from loading, and one whose
+// values they would quietly take as others would not play, or not be edited, as it was made. Both read it here as
+// they will read it from the document; the editor's readers only into plain values, making none of its objects.
+bool ReadersTake(const JsonNode& node, bool isTile) {
     if (!node.IsObject()) return false;
     try {
         const REUtility::JSONParsing::StrictReading strictly;
-        if (isTile) return BVTileLoader::ReadTile(node) != nullptr;
-        BVSegmentLoader::GetSpawnLocFromName(node["location"].Text());
+        if (isTile) {
+            RETileData::Read(node);
+            return BVTileLoader::ReadTile(node) != nullptr;
+        }
         HLSegment segment;
         BVSegmentLoader::ReadSpawnRules(node, segment);
+        RESegmentInstance::Settings settings;
+        RESegmentInstance::ReadSettings(node, settings);
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -106,7 +113,7 @@ LevelStore::Status LevelStore::Add(const std::string& name, std::string_view tex
     // Read where it will stand, inside its document, which is as deep as the readers will find it.
     Record record = Named(*node, name);
     const auto inPlace = JsonNode::TryParse(fmt::format("{}{}]}}", document.opening, record.text));
-    if (!inPlace || !GameCanRead((*inPlace)[document.arrayKey][0], isTile)) return Status::bad_input;
+    if (!inPlace || !ReadersTake((*inPlace)[document.arrayKey][0], isTile)) return Status::bad_input;
     const auto isHeld = [&](const JsonNode& tile) { return Find(tiles_.records, tile.Text()) != tiles_.records.end(); };
     const JsonNode& named = (*node)["Tiles"];
     if (!isTile && !std::all_of(named.begin(), named.end(), isHeld)) return Status::not_found;

@@ -50,9 +50,13 @@ RECoinSetData::RECoinSetData(const RECoinSetData& toCopy) : RECoinSetData() {
          toCopy.m_CoinNumOffset);
 }
 
-RECoinSetData::RECoinSetData(const JsonNode& node) : RECoinSetData() {
-    Init(SafeParse(node, "Position", kZero), SafeParse(node, "Curved", false), SafeParse(node, "XOffset", 0.0f),
-         SafeParse(node, "YOffset", 0.0f), SafeParse(node, "ZOffset", 0.0f), SafeParse(node, "CoinNumOffset", 0));
+RECoinSetData::Fields RECoinSetData::Read(const JsonNode& node) {
+    return {SafeParse(node, "Position", kZero), SafeParse(node, "Curved", false),     SafeParse(node, "XOffset", 0.0f),
+            SafeParse(node, "YOffset", 0.0f),   SafeParse(node, "ZOffset", 0.0f), SafeParse(node, "CoinNumOffset", 0)};
+}
+
+RECoinSetData::RECoinSetData(const Fields& read) : RECoinSetData() {
+    Init(read.position, read.curved, read.xOffset, read.yOffset, read.zOffset, read.coinNumOffset);
 }
 
 void RECoinSetData::Init(Vec3 position, bool curved, float xOffset, float yOffset, float zOffset, int coinNumOffset) {
@@ -148,9 +152,13 @@ RECoinCurveData::RECoinCurveData(const RECoinCurveData& toCopy) : RECoinCurveDat
          toCopy.m_FromCenter);
 }
 
-RECoinCurveData::RECoinCurveData(const JsonNode& node) : RECoinCurveData() {
-    Init(SafeParse(node, "Position", kZero), SafeParse(node, "CurrentSpeed", 0.0f), SafeParse(node, "MinCoins", 0),
-         SafeParse(node, "MaxCoins", 0), ParseJumpType(node), SafeParse(node, "FromCenter", false));
+RECoinCurveData::Fields RECoinCurveData::Read(const JsonNode& node) {
+    return {SafeParse(node, "Position", kZero), SafeParse(node, "CurrentSpeed", 0.0f), SafeParse(node, "MinCoins", 0),
+            SafeParse(node, "MaxCoins", 0),     ParseJumpType(node),                    SafeParse(node, "FromCenter", false)};
+}
+
+RECoinCurveData::RECoinCurveData(const Fields& read) : RECoinCurveData() {
+    Init(read.position, read.currentSpeed, read.minCoins, read.maxCoins, read.jumpType, read.fromCenter);
 }
 
 void RECoinCurveData::Init(Vec3 position, float currentSpeed, int minCoins, int maxCoins,

@@ -60,9 +60,20 @@ protected:
 // it, and it follows the common coin settings for as long as it lives.
 class RECoinSetData : public Tracked {
 public:
+    // The values of a coin-set object, read without making a record: reading them touches no editor state.
+    struct Fields {
+        Vec3 position{0.0f};
+        bool curved = false;
+        float xOffset = 0.0f;
+        float yOffset = 0.0f;
+        float zOffset = 0.0f;
+        int coinNumOffset = 0;
+    };
+    static Fields Read(const JsonNode& node);  // throws on a malformed position
+
     RECoinSetData();
     explicit RECoinSetData(const RECoinSetData& toCopy);
-    explicit RECoinSetData(const JsonNode& node);
+    explicit RECoinSetData(const Fields& read);
 
     void Init(Vec3 position, bool curved, float xOffset, float yOffset, float zOffset, int coinNumOffset);
 
@@ -107,9 +118,20 @@ private:
 // moment; the positions here are the editor's preview.
 class RECoinCurveData : public Tracked {
 public:
+    // The values of a coin-curve object, read without making a record.
+    struct Fields {
+        Vec3 position{0.0f};
+        float currentSpeed = 0.0f;
+        int minCoins = 0;
+        int maxCoins = 0;
+        CoinCurveGenerator::JumpType jumpType = CoinCurveGenerator::JumpType::STANDARD;
+        bool fromCenter = false;
+    };
+    static Fields Read(const JsonNode& node);  // throws on a malformed position
+
     RECoinCurveData();
     explicit RECoinCurveData(const RECoinCurveData& toCopy);
-    explicit RECoinCurveData(const JsonNode& node);
+    explicit RECoinCurveData(const Fields& read);
 
     void Init(Vec3 position, float currentSpeed, int minCoins, int maxCoins, CoinCurveGenerator::JumpType jumpType,
               bool fromCenter);

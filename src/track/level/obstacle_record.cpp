@@ -34,25 +34,48 @@ REObstacleData::REObstacleData(const REObstacleData& toCopy)
       m_EndRotation(toCopy.m_EndRotation),
       m_AnimationOverride(toCopy.m_AnimationOverride) {}
 
-REObstacleData::REObstacleData(const JsonNode& node) {
-    m_Type = RequireName<HLObstacleType>(node["type"].Text(), "obstacle type");
+REObstacleData::Fields REObstacleData::Read(const JsonNode& node) {
+    Fields read;
+    read.type = RequireName<HLObstacleType>(node["type"].Text(), "obstacle type");
 
     const auto hitSound = ParseName<HLObstacleDefinition::HitSound>(node["hitSound"].Text());
     const auto idleSound = ParseName<HLObstacleDefinition::IdleSound>(node["idleSound"].Text());
     if (hitSound && idleSound) {
-        m_HitSound = *hitSound;
-        m_IdleSound = *idleSound;
+        read.hitSound = *hitSound;
+        read.idleSound = *idleSound;
+    } else if (StrictReading::IsOn() && (hitSound.value_or(read.hitSound) != read.hitSound ||
+                                         idleSound.value_or(read.idleSound) != read.idleSound)) {
+        // Both sounds go back to the default when either cannot be read, so the one that could would be lost.
+        StrictReading::Refuse(node["hitSound"].Text() + "," + node["idleSound"].Text());
     }
-    m_AnimationOverride = ParseName<HLObstacleDefinition::AnimationType>(node["animation"].Text())
-                              .value_or(HLObstacleDefinition::AnimationType::DEFAULT);
+    read.animation = ParseName<HLObstacleDefinition::AnimationType>(node["animation"].Text()).value_or(read.animation);
 
-    m_Speed = SafeParse(node, "speed", 0.0f);
-    m_RotationSpeed = SafeParse(node, "rotationSpeed", 0.0f);
-    m_ActivationDistance = SafeParse(node, "activationDistance", 0.0f);
-    m_RotationActivationDistance = SafeParse(node, "rotationActivationDistance", 0.0f);
-    ReadNodePair(node["locationNodes"], m_StartPosition, m_EndPosition);
-    ReadNodePair(node["rotationNodes"], m_StartRotation, m_EndRotation);
+    read.speed = SafeParse(node, "speed", 0.0f);
+    read.rotationSpeed = SafeParse(node, "rotationSpeed", 0.0f);
+    read.activationDistance = SafeParse(node, "activationDistance", 0.0f);
+    read.rotationActivationDistance = SafeParse(node, "rotationActivationDistance", 0.0f);
+    ReadNodePair(node["locationNodes"], read.startPosition, read.endPosition);
+    ReadNodePair(node["rotationNodes"], read.startRotation, read.endRotation);
     for (const JsonNode& coinSet : node["CoinSetData"]) {
+        read.coinSets.push_back(RECoinSetData::Read(coinSet));
+    }
+    return read;
+}
+
+REObstacleData::REObstacleData(const Fields& read)
+    : m_Type(read.type),
+      m_HitSound(read.hitSound),
+      m_IdleSound(read.idleSound),
+      m_Speed(read.speed),
+      m_RotationSpeed(read.rotationSpeed),
+      m_ActivationDistance(read.activationDistance),
+      m_RotationActivationDistance(read.rotationActivationDistance),
+      m_StartPosition(read.startPosition),
+      m_EndPosition(read.endPosition),
+      m_StartRotation(read.startRotation),
+      m_EndRotation(read.endRotation),
+      m_AnimationOverride(read.animation) {
+    for (const RECoinSetData::Fields& coinSet : read.coinSets) {
         CoinSetData.Append(coinSet);
     }
 }

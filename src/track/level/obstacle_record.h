@@ -29,9 +29,27 @@ protected:
 // it; a setter that changes a value tells every subscriber.
 class REObstacleData {
 public:
+    // The values of an obstacle object and of its coin sets, read without making a record.
+    struct Fields {
+        HLObstacleType type = HLObstacleType::AVOID1;
+        HLObstacleDefinition::HitSound hitSound = HLObstacleDefinition::HitSound::DEFAULT;
+        HLObstacleDefinition::IdleSound idleSound = HLObstacleDefinition::IdleSound::DEFAULT;
+        HLObstacleDefinition::AnimationType animation = HLObstacleDefinition::AnimationType::DEFAULT;
+        float speed = 0.0f;
+        float rotationSpeed = 0.0f;
+        float activationDistance = 0.0f;
+        float rotationActivationDistance = 0.0f;
+        Vec3 startPosition{0.0f};
+        Vec3 endPosition{0.0f};
+        Vec3 startRotation{0.0f};
+        Vec3 endRotation{0.0f};
+        std::vector<RECoinSetData::Fields> coinSets;
+    };
+    static Fields Read(const JsonNode& node);  // throws on an unknown kind or a malformed vector
+
     REObstacleData() = default;
     explicit REObstacleData(const REObstacleData& toCopy);  // without scale, rotation speed and coin sets
-    explicit REObstacleData(const JsonNode& node);          // throws on an unknown kind or a malformed vector
+    explicit REObstacleData(const Fields& read);
     REObstacleData& operator=(const REObstacleData&) = delete;
 
     HLObstacleType ObsType() const { return m_Type; }

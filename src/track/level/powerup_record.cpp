@@ -10,11 +10,17 @@ using namespace REUtility::JSONParsing;
 REPowerupData::REPowerupData(const REPowerupData& toCopy)
     : m_Type(toCopy.m_Type), m_SpawnChance(toCopy.m_SpawnChance), m_Position(toCopy.m_Position) {}
 
-REPowerupData::REPowerupData(const JsonNode& powNode)
-    : m_Type(ParseName<PowerUpType>(powNode["type"].Text()).value_or(PowerUpType::CoinMultiplier)),
-      m_SpawnChance(SafeParse(powNode, "chance", 0.0f)),
-      m_Position(JSONToVec3(powNode["location"].Text())),
-      m_UseGlobalChance(SafeParse(powNode, "UseGlobalChance", true)) {}
+REPowerupData::Fields REPowerupData::Read(const JsonNode& powNode) {
+    return {ParseName<PowerUpType>(powNode["type"].Text()).value_or(PowerUpType::CoinMultiplier),
+            SafeParse(powNode, "chance", 0.0f), JSONToVec3(powNode["location"].Text()),
+            SafeParse(powNode, "UseGlobalChance", true)};
+}
+
+REPowerupData::REPowerupData(const Fields& read)
+    : m_Type(read.type),
+      m_SpawnChance(read.spawnChance),
+      m_Position(read.position),
+      m_UseGlobalChance(read.useGlobalChance) {}
 
 void REPowerupData::SetPowType(PowerUpType type) {
     if (StoreIfChanged(m_Type, type)) {

@@ -23,9 +23,18 @@ protected:
 // The editor's record of one point at which a power-up may appear. Its tile owns it.
 class REPowerupData {
 public:
+    // The values of a power-up object, read without making a record.
+    struct Fields {
+        PowerUpType type = PowerUpType::CoinMultiplier;
+        float spawnChance = 0.0f;
+        Vec3 position{0.0f};
+        bool useGlobalChance = true;
+    };
+    static Fields Read(const JsonNode& powNode);  // throws without a readable location
+
     REPowerupData() = default;
     explicit REPowerupData(const REPowerupData& toCopy);  // the copy goes by its own chance
-    explicit REPowerupData(const JsonNode& powNode);      // throws without a readable location
+    explicit REPowerupData(const Fields& read);
     REPowerupData& operator=(const REPowerupData&) = delete;
 
     PowerUpType PowType() const { return m_Type; }

@@ -46,7 +46,7 @@ auto ReadAll(const JsonNode& array, Read read) {
 
 BVCoinCurveDefinition ReadCoinCurve(const JsonNode& node) {
     BVCoinCurveDefinition curve;
-    curve.Position = ReadVector(node["Position"]);
+    if (node.Has("Position")) curve.Position = ReadVector(node["Position"]);
     curve.MinCoins = ReadOptional(node, "MinCoins", kDefaultMinCoins, Culture::ParseInt);
     curve.MaxCoins = ReadOptional(node, "MaxCoins", kDefaultMaxCoins, Culture::ParseInt);
     curve.FromCenter = ReadOptional(node, "FromCenter", false, Culture::ParseBool);

@@ -8,23 +8,43 @@ namespace tandril {
 namespace {
 
 template <typename Record>
-void ReadRecords(const JsonNode& array, RecordList<Record>& list) {
+std::vector<typename Record::Fields> ReadRecords(const JsonNode& array) {
+    std::vector<typename Record::Fields> read;
     for (const JsonNode& node : array) {
-        list.Append(node);
+        read.push_back(Record::Read(node));
+    }
+    return read;
+}
+
+template <typename Record>
+void AppendRecords(const std::vector<typename Record::Fields>& read, RecordList<Record>& list) {
+    for (const typename Record::Fields& fields : read) {
+        list.Append(fields);
     }
 }
 
 }  // namespace
 
+RETileData::Fields RETileData::Read(const JsonNode& node) {
+    return {node["Name"].Text(),
+            ParseName<enCellType>(node["Type"].Text()).value_or(enCellType::StartTile),
+            node["CameraEffect"].Text(),
+            ReadRecords<REPowerupData>(node["Powerups"]),
+            ReadRecords<REObstacleData>(node["Obstacles"]),
+            ReadRecords<RECoinSetData>(node["CoinSetData"]),
+            ReadRecords<RECoinCurveData>(node["CoinCurveData"])};
+}
+
 std::shared_ptr<RETileData> RETileData::CreateFromJSONNode(const JsonNode& node) {
+    const Fields read = Read(node);
     auto tile = std::make_shared<RETileData>();
-    tile->Name = node["Name"].Text();
-    tile->m_Type = ParseName<enCellType>(node["Type"].Text()).value_or(enCellType::StartTile);
-    tile->CameraEffect = node["CameraEffect"].Text();
-    ReadRecords(node["Powerups"], tile->Powerups);
-    ReadRecords(node["Obstacles"], tile->Obstacles);
-    ReadRecords(node["CoinSetData"], tile->CoinSetData);
-    ReadRecords(node["CoinCurveData"], tile->CoinCurveData);
+    tile->Name = read.name;
+    tile->m_Type = read.type;
+    tile->CameraEffect = read.cameraEffect;
+    AppendRecords(read.powerups, tile->Powerups);
+    AppendRecords(read.obstacles, tile->Obstacles);
+    AppendRecords(read.coinSets, tile->CoinSetData);
+    AppendRecords(read.coinCurves, tile->CoinCurveData);
     tile->m_IsDirty = false;
     return tile;
 }

@@ -32,7 +32,19 @@ public:
     RETileData(const RETileData&) = delete;
     RETileData& operator=(const RETileData&) = delete;
 
+    // The values of a tile object and of everything placed on it, read without making records, so that reading them
+    // touches no editor state.
+    struct Fields {
+        std::string name;
+        enCellType type = enCellType::StartTile;
+        std::string cameraEffect;
+        std::vector<REPowerupData::Fields> powerups;
+        std::vector<REObstacleData::Fields> obstacles;
+        std::vector<RECoinSetData::Fields> coinSets;
+        std::vector<RECoinCurveData::Fields> coinCurves;
+    };
     // Throws when something placed on the tile cannot be read.
+    static Fields Read(const JsonNode& node);
     static std::shared_ptr<RETileData> CreateFromJSONNode(const JsonNode& node);
     // Afterwards both tiles hold the very same content lists. The name and subscribers of dest stay.
     static void Copy(const RETileData& source, RETileData& dest);
