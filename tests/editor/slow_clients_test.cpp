@@ -219,6 +219,30 @@ TEST(LevelServerClients, OnesThatCloseOnlyTheirSideForWritingAreAnsweredOnceThei
     EXPECT_EQ(halfClosed(whole.substr(0, whole.size() - 1)), "");
 }
 
+// More clients at once than there are threads to answer and room to wait for one: those beyond are told that the
+// server is busy, in a whole answer, and the start of it that goes out as soon as a request is whole is never all.
+TEST(LevelServerClients, OnesBeyondTheQueueAreToldInAWholeAnswerThatTheServerIsBusy) {
+    TempFolder folder;
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    constexpr std::size_t kClients = LevelServer::kMaxQueuedRequests + LevelServer::kAnswerThreads + 40;
+    std::vector<int> clients;
+    for (std::size_t client = 0; client < kClients; ++client) clients.push_back(Connect(port));
+    for (const int socket : clients) Send(socket, Request(kLoadAllBody));
+    int busy = 0;
+    for (std::size_t client = 0; client < clients.size(); ++client) {
+        const std::string answer = ReadAll(clients[client], 3 * LevelServer::kAnswerStall);
+        if (answer.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) {
+            ++busy;
+            EXPECT_THAT(answer, testing::EndsWith("Content-Length: 0\r\nConnection: close\r\n\r\n")) << client;
+        } else {
+            EXPECT_THAT(answer, testing::EndsWith(R"("m":"success"}})")) << client << ": " << answer.substr(0, 40);
+        }
+        close(clients[client]);
+    }
+    EXPECT_GT(busy, 0);
+}
+
 // Clients that each send all but the last byte of a long request: past the reception's budget, the oldest go first.
 TEST(LevelServerClients, NearlyWholeRequestsAreHeldOnlyUpToTheBudget) {
     TempFolder folder;

@@ -115,8 +115,8 @@ void Drop(int socket) {
     close(socket);
 }
 
-// Threads that answer whole requests, from a queue of bounded length. A request beyond it, or one still queued when
-// they stop, is closed unanswered.
+// Threads that answer whole requests, from a queue of bounded length. A request beyond it is not taken, and one still
+// queued when they stop is closed unanswered.
 class Answerers {
 public:
     using Answer = std::function<void(int socket, std::string request)>;
@@ -128,16 +128,13 @@ public:
     Answerers& operator=(const Answerers&) = delete;
     ~Answerers() { Stop(); }
 
-    void Enqueue(int socket, std::string request) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (!stopping_ && queued_.size() < LevelServer::kMaxQueuedRequests) {
-                queued_.push_back({socket, std::move(request)});
-                ready_.notify_one();
-                return;
-            }
-        }
-        Drop(socket);
+    /// False, leaving the socket to the caller, when there is no room for it.
+    bool Enqueue(int socket, std::string request) {
+        const std::lock_guard lock(mutex_);
+        if (stopping_ || queued_.size() >= LevelServer::kMaxQueuedRequests) return false;
+        queued_.push_back({socket, std::move(request)});
+        ready_.notify_one();
+        return true;
     }
 
     /// Waits only for the answers being made.
@@ -195,8 +192,9 @@ public:
                                        .refusalBody = StatusAnswer(Status::bad_input),
                                        .refusalType = kJsonType};
         try {
-            reception_ = std::make_unique<Reception>(
-                limits, [this](int socket, std::string request) { answerers_.Enqueue(socket, std::move(request)); });
+            reception_ = std::make_unique<Reception>(limits, [this](int socket, std::string request) {
+                return answerers_.Enqueue(socket, std::move(request));
+            });
         } catch (...) {
             // Its threads must not outlive it.
             answerers_.Stop();

@@ -29,7 +29,7 @@ public:
     static constexpr std::size_t kMaxWaitingBytes = 64 << 20;
     /// Only a whole request reaches one of these threads, which makes its answer in memory and hands it back.
     static constexpr int kAnswerThreads = 8;
-    /// Whole requests waiting for a free answering thread. One more is closed unanswered.
+    /// Whole requests waiting for a free answering thread. One more is answered 503 Service Unavailable.
     static constexpr std::size_t kMaxQueuedRequests = 64;
     /// A client that takes no byte of its answer for this long is dropped.
     static constexpr std::chrono::seconds kAnswerStall{10};

@@ -26,6 +26,8 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // its socket answers it with a reset, by which it is known to be gone before any answer is made for it, while one that
 // has only closed its side for writing takes it and waits for the rest.
 constexpr std::string_view kAnswerStart = "HTTP/1.1 ";
+// The whole answer to a request that no thread can take: its start has gone already, and must not be left a fragment.
+constexpr std::string_view kBusy = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 constexpr std::size_t kReadBlock = 16 << 10;
 constexpr std::chrono::milliseconds kPollRetry{100};
 constexpr int kBadRequest = 400;
@@ -195,10 +197,10 @@ void Reception::Poll() {
         } else if (waiting.hasHead && waiting.bytes.size() >= waiting.length) {
             requestBytes_ -= waiting.bytes.size();
             waiting.bytes.resize(waiting.length);
-            if (BeginAnswer(waiting.socket)) {
-                deliver_(waiting.socket, std::move(waiting.bytes));
-            } else {
+            if (!BeginAnswer(waiting.socket)) {
                 HangUp(waiting.socket);
+            } else if (!deliver_(waiting.socket, std::move(waiting.bytes))) {
+                StartSending(waiting.socket, std::string(kBusy), kAnswerStart.size());
             }
             waiting_.erase(readers[index]);
         }

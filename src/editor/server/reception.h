@@ -38,8 +38,9 @@ public:
         std::string refusalBody;
         std::string refusalType;
     };
-    /// Takes over the socket, with the request as it came, up to the end of its body.
-    using Deliver = std::function<void(int socket, std::string request)>;
+    /// Takes over the socket, with the request as it came, up to the end of its body; or false when it cannot take it
+    /// now, and the client is then told that the server is busy.
+    using Deliver = std::function<bool(int socket, std::string request)>;
 
     Reception(const Limits& limits, Deliver deliver);
     Reception(const Reception&) = delete;
