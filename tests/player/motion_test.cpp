@@ -195,8 +195,9 @@ TEST_F(RunTest, TheMoveBackToTheOriginCrossesNothingOnTheWay) {
 }
 
 // Cells are added only in a frame that ends with the hero past the middle of one, and what stands on them takes part
-// from the next frame on; a hero that passed a whole cell in a frame would outrun the track and run through what stands
-// on the new cells. So at any top speed that the tuning takes, boosting through the longest frame, it meets them.
+// only after the hero's next step; a hero that passed a whole cell in a frame would outrun the track and run through
+// what stands on the new cells. So at any top speed that the tuning takes, boosting through the longest frame, it meets
+// them.
 TEST_F(RunTest, AtTheTopSpeedThatTheTuningTakesTheHeroStillMeetsWhatStandsOnNewCells) {
     for (const std::string_view remote : {"4.9", "9", "24.9"}) {
         SCOPED_TRACE(remote);

@@ -26,9 +26,9 @@ float Speed(const char* key) {
 
 // Run speeds are in cells a second, one cell being GameConstants::CellSpacing long. The hero passes at most one cell
 // a frame, whatever it covers: past the end of its cell it starts the next one afresh. The track grows only in a frame
-// that ends with the hero past the middle of a cell, and what stands on the new cells takes part from the next frame
-// on. In the longest frame the game runs, boosting at the top speed, the hero must therefore cover less than a cell,
-// or it would outrun the track, and its probes would step past obstacles that were never there for them to meet.
+// that ends with the hero past the middle of a cell, and what stands on the new cells takes part only after the hero's
+// next step. In the longest frame the game runs, boosting at the top speed, the hero must therefore cover less than a
+// cell, or it would outrun the track, and its probes would step past obstacles that were never there for them to meet.
 constexpr float kFastestRunSpeed = 1 / (Time::kMaxDelta * GamePlayer::kBoostFactor);
 
 void RefuseWhatCannotWork() {
