@@ -87,8 +87,9 @@ TEST(RemoteDefaults, ValuesThatCannotWorkGiveWayToTheDefault) {
         {R"({"Min_Speed":0.9,"Max_Speed":1})", "Min_Speed", 0.9},
         // So fast that the hero would run past obstacles, or so slow that it would hardly get anywhere.
         {R"({"Max_Speed":1e30})", "Max_Speed", 0.8},
-        {R"({"Max_Speed":25.1})", "Max_Speed", 0.8},
-        {R"({"Max_Speed":25})", "Max_Speed", 25},
+        {R"({"Max_Speed":25})", "Max_Speed", 0.8},
+        {R"({"Max_Speed":5})", "Max_Speed", 0.8},
+        {R"({"Max_Speed":4.9})", "Max_Speed", 4.9},
         {R"({"Min_Speed":1e-30,"Max_Speed":2e-30})", "Min_Speed", 0.4},
         {R"({"Min_Speed":1e-30,"Max_Speed":2e-30})", "Max_Speed", 0.8},
         {R"({"Min_Speed":0.09})", "Min_Speed", 0.4},

@@ -1,13 +1,19 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/animation/clip_player.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/services/remote_config.h"
 #include "menus/menu_manager.h"
 #include "player/animation/player_animation.h"
 #include "player/run_fixture.h"
 #include "player/shortcut_manager.h"
 #include "progression/record/achievements.h"
 #include "progression/record/player_data.h"
+#include "track/level/segment_manager.h"
 #include "track/world/run_controller.h"
 
 namespace tandril {
@@ -186,6 +192,34 @@ TEST_F(RunTest, TheMoveBackToTheOriginCrossesNothingOnTheWay) {
     EXPECT_NEAR(Camera::Main()->Object().Position().z, Hero().Position.z, 8);
     EXPECT_FALSE(driver->WaitUntil(IsDead, 4));
     EXPECT_TRUE(driver->WaitUntil(IsDead, 2)) << "the wall came along";
+}
+
+// Cells are added only in a frame that ends with the hero past the middle of one, and what stands on them takes part
+// only after the hero's next step; a hero that passed a whole cell in a frame would outrun the track and run through
+// what stands on the new cells. So at any top speed that the tuning takes, boosting through the longest frame, it meets
+// them.
+TEST_F(RunTest, AtTheTopSpeedThatTheTuningTakesTheHeroStillMeetsWhatStandsOnNewCells) {
+    for (const std::string_view remote : {"4.9", "9", "24.9"}) {
+        SCOPED_TRACE(remote);
+        StartRun(static_cast<int>(std::lround(1 / Time::kMaxDelta)));
+        RemoteConfig::Activate(JsonNode::Parse(fmt::format(R"({{"Max_Speed":{}}})", remote)));
+        GameConstants::MaxSpeed = static_cast<float>(RemoteConfig::GetDouble("Max_Speed"));
+        Lay({}, GameConstants::MaxSpeed);
+        const auto row = std::make_shared<HLSegment>();
+        row->Definitions = {
+            MakeTile({{HLObstacleType::BUSLONG4, -1}, {HLObstacleType::BUSLONG4, 0}, {HLObstacleType::BUSLONG4, 1}})};
+        HLSegmentManager::Segments = {};
+        HLSegmentManager::Segments.InnerCitySegments = {row};
+        HLSegmentManager::HasSortedLists = false;
+        // A boost of its own, without the invisibility that comes with one, so that a hit still counts.
+        GameData::IsBoosting = true;
+        GameData::BoostingTimeRemaining = 100;
+        Hero().boostMult = GamePlayer::kBoostFactor;
+
+        EXPECT_TRUE(driver->WaitUntil(IsDead, 5));
+        GameData::IsBoosting = false;
+        Quit();
+    }
 }
 
 }  // namespace

@@ -293,6 +293,27 @@ TEST_F(RunController, NoRunStartsWhereNoSegmentOfTheFirstSubThemePlacesTiles) {
     EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
 }
 
+// Where every segment that the transition may lead to is a designer's work in progress, the hero would go round its
+// last cell for ever.
+TEST_F(RunController, ATransitionIntoASubThemeWithNothingToPlaceGoesOnInTheInnerCity) {
+    LogCapture log;
+    UseLevel(R"({"Name":"block","theme":"China","location":"InnerCity","Tiles":["street","street"]},)"
+             R"({"Name":"gate","theme":"China","location":"FromInnerCity","Tiles":["gate"]},)"
+             R"({"Name":"draft","theme":"China","location":"OuterCity","Tiles":[]},)"
+             R"({"Name":"draft","theme":"China","location":"Park","Tiles":[]})",
+             R"({"Tiles":[{"Name":"street","Type":"RunA"},{"Name":"gate","Type":"AreaTransition"}]})");
+    OpenMainMenu();
+    NMenuManager::Manager->PlayGame();
+    Controller().IsInvincible = true;
+    const auto isAtTheGate = [] { return GameData::PlayerCurrentCell->CellType == enCellType::AreaTransition; };
+    ASSERT_TRUE(driver->WaitUntil(isAtTheGate, 60));
+    const float z = GameData::PlayerPosition.z;
+    driver->Wait(10);
+    EXPECT_GT(GameData::PlayerPosition.z - z, 8 * GameConstants::CellSpacing * GameData::PlayerRunSpeed);
+    EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::InnerCity);
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("of China places tiles, so the track goes on")));
+}
+
 // Each of the two would raise its error every frame: a rotation through nodes that only Once can turn through, and a
 // wrap mode that moves nothing. The first would go on along its path if it were not stopped.
 TEST_F(RunController, AnObstacleThatCannotMoveSaysSoOnceAndStandsWhileTheTrackGoesOn) {

@@ -109,6 +109,23 @@ TEST(SegmentChooser, ServesOnlySubThemesWithSegmentsThatPlaceTiles) {
     EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::InnerCity);
 }
 
+// A transition may lead into a sub-theme whose segments are a designer's work in progress, or that has none; the track
+// would end there. A sub-theme whose segments are only locked waits for them.
+TEST(SegmentChooser, GoesOnInTheInnerCityWhereTheSubThemeHasNothingToPlace) {
+    AddSegment(Chooser::Segments.InnerCitySegments, "street");
+    AddSegmentWithoutTiles(Chooser::Segments.ParkSegments);
+    for (const auto subTheme : {enCellSubTheme::Park, enCellSubTheme::OuterCity}) {
+        GameData::CurrentSubTheme = subTheme;
+        EXPECT_THAT(Picks(), ElementsAre("street")) << NameOf(subTheme);
+        EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::InnerCity);
+    }
+
+    AddSegment(Chooser::Segments.TunnelSegments, "dig").CanUseSegment = false;
+    GameData::CurrentSubTheme = enCellSubTheme::Tunnel;
+    EXPECT_THAT(Picks(), IsEmpty());
+    EXPECT_EQ(GameData::CurrentSubTheme, enCellSubTheme::Tunnel);
+}
+
 TEST(SegmentChooser, TakesOneTransitionWhenItIsDue) {
     AddSegment(Chooser::Segments.ParkSegments, "park");
     AddSegment(Chooser::Segments.FromParkTransitionSegments, "gate");

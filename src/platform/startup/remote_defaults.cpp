@@ -3,7 +3,6 @@
 #include "engine/scene/time.h"
 #include "engine/services/remote_config.h"
 #include "player/game_player.h"
-#include "track/world/game_constants.h"
 
 namespace tandril {
 namespace {
@@ -25,12 +24,12 @@ float Speed(const char* key) {
     return static_cast<float>(RemoteConfig::GetDouble(key));
 }
 
-// Run speeds are in cells a second, one cell being GameConstants::CellSpacing long. An obstacle takes part only once
-// the hero is within GameConstants::ObstacleSpawnDistance of it, which it looks at once a frame. In the longest frame
-// the game runs, boosting at the top speed, the hero must cover no more than that, or its probes would step past
-// obstacles that were never there for them to meet.
-constexpr float kFastestRunSpeed =
-    GameConstants::ObstacleSpawnDistance / (GameConstants::CellSpacing * Time::kMaxDelta * GamePlayer::kBoostFactor);
+// Run speeds are in cells a second, one cell being GameConstants::CellSpacing long. The hero passes at most one cell
+// a frame, whatever it covers: past the end of its cell it starts the next one afresh. The track grows only in a frame
+// that ends with the hero past the middle of a cell, and what stands on the new cells takes part only after the hero's
+// next step. In the longest frame the game runs, boosting at the top speed, the hero must therefore cover less than a
+// cell, or it would outrun the track, and its probes would step past obstacles that were never there for them to meet.
+constexpr float kFastestRunSpeed = 1 / (Time::kMaxDelta * GamePlayer::kBoostFactor);
 
 void RefuseWhatCannotWork() {
     for (const auto& [key, least] : kMinimums) {
@@ -38,7 +37,7 @@ void RefuseWhatCannotWork() {
     }
     if (Speed("Min_Speed") < kSlowestRunSpeed)
         RemoteConfig::Refuse("Min_Speed", "the hero would take too long to reach the next cell");
-    if (Speed("Max_Speed") > kFastestRunSpeed)
+    if (Speed("Max_Speed") >= kFastestRunSpeed)
         RemoteConfig::Refuse("Max_Speed", "the hero would run past obstacles without meeting them");
     for (const char* key : {"Max_Speed", "Min_Speed"}) {
         if (Speed("Max_Speed") <= Speed("Min_Speed"))

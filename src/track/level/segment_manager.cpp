@@ -2,6 +2,7 @@
 
 #include "engine/host/application.h"
 #include "engine/math/random.h"
+#include "engine/scene/log.h"
 #include "engine/scene/time.h"
 #include "menus/menu_manager.h"
 #include "track/world/game_data.h"
@@ -55,11 +56,26 @@ SubThemeRoles RolesOf(enCellSubTheme subTheme) {
     }
 }
 
+bool PlacesNothing(const SegmentLists& lists, enCellSubTheme subTheme) {
+    const Role role = RolesOf(subTheme).normal;
+    return role && std::ranges::none_of(lists.*role, &HLSegment::PlacesTiles);
+}
+
 // Tutorial segments that place no tile are as good as none: the new player plays the inner city instead.
 enCellSubTheme WithTutorialFallback(const SegmentLists& lists, enCellSubTheme subTheme) {
-    const bool noTutorial = subTheme == enCellSubTheme::QuickTutorial &&
-                            std::ranges::none_of(lists.TutorialSegments3, &HLSegment::PlacesTiles);
+    const bool noTutorial = subTheme == enCellSubTheme::QuickTutorial && PlacesNothing(lists, subTheme);
     return noTutorial ? enCellSubTheme::InnerCity : subTheme;
+}
+
+// A transition may lead into a sub-theme with nothing to place, its segments a designer's work in progress or missing;
+// the track goes on in the inner city there, as a quick tutorial without lessons does, rather than end.
+enCellSubTheme WithFallback(const SegmentLists& lists, enCellSubTheme subTheme) {
+    if (subTheme == enCellSubTheme::InnerCity || !PlacesNothing(lists, subTheme)) return subTheme;
+    if (subTheme != enCellSubTheme::QuickTutorial) {
+        Log::Warning("HLSegmentManager: no {} segment of {} places tiles, so the track goes on in the InnerCity",
+                     NameOf(subTheme), NameOf(GameData::CurrentTheme));
+    }
+    return enCellSubTheme::InnerCity;
 }
 
 bool FitsSpeed(const HLSegment& segment, float speed) {
@@ -96,7 +112,7 @@ HLSegment* DrawPickable(const SegmentList& candidates) {
 
 // When every segment of the bucket is locked, the track goes on with one of another speed rather than stop growing.
 HLSegment* PickNormal(std::size_t bucket) {
-    GameData::CurrentSubTheme = WithTutorialFallback(HLSegmentManager::Segments, GameData::CurrentSubTheme);
+    GameData::CurrentSubTheme = WithFallback(HLSegmentManager::Segments, GameData::CurrentSubTheme);
     const Role role = RolesOf(GameData::CurrentSubTheme).normal;
     if (!role) {
         return nullptr;
