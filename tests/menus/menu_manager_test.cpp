@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <map>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/host/application.h"
 #include "engine/storage/files.h"
@@ -269,27 +272,45 @@ TEST_F(SaveTroubleTest, ASaveOfNoneOfTheGamesKeysGivesWayToTheLastGoodCopy) {
     }
 }
 
-TEST_F(SaveTroubleTest, ASaveAndItsCopyBothDamagedAreSetAsideAndToldOnce) {
+// Without a good copy to fall back on, the damaged save gives way to a new game, and the player is told once.
+TEST_F(SaveTroubleTest, ASaveWithoutAGoodCopyIsSetAsideAndTheNewGameToldOnce) {
     const std::filesystem::path save = options.dataFolder / "preferences.json";
     const std::filesystem::path lastGood = std::filesystem::path(save) += ".bak";
-    Quit();
-    Files::WriteAtomically(save, "{\"Coins\": 43");
-    Files::WriteAtomically(lastGood, "{\"Coins\": 4321, \"Ti");
+    struct Case {
+        std::optional<std::string> lastGoodDamage;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"{\"Coins\": 4321, \"Ti",
+         "Your save and its last good copy are damaged. Both are set aside, and a new game has begun."},
+        {std::nullopt,
+         "Your save is damaged, and there is no last good copy of it. It is set aside, and a new game has begun."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.told);
+        Quit();
+        for (const auto& path : {save, lastGood, std::filesystem::path(lastGood) += ".damaged"}) {
+            std::filesystem::remove(path);
+        }
+        Files::WriteAtomically(save, "{\"Coins\": 43");
+        if (test.lastGoodDamage) Files::WriteAtomically(lastGood, *test.lastGoodDamage);
 
-    Launch();
-    Run(R"(until SliderAgePage 20
-           wait 1
-           expect labels.title == SAVE NOT LOADED
-           expect labels.description == Your save and its last good copy are damaged. Both are set aside, and a new game has begun.
-           press okayBtn
-           wait 1
-           expect screens lacks MessageBox
-           expect Coins == 200)");
-    Quit();
-    EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".damaged"), "{\"Coins\": 43");
-    EXPECT_EQ(Files::Read(std::filesystem::path(lastGood) += ".damaged"), "{\"Coins\": 4321, \"Ti");
-    Launch();
-    Run("until SliderAgePage 20\nwait 1\nexpect screens lacks MessageBox");
+        Launch();
+        Run(fmt::format(R"(until SliderAgePage 20
+               wait 1
+               expect labels.title == SAVE NOT LOADED
+               expect labels.description == {}
+               press okayBtn
+               wait 1
+               expect screens lacks MessageBox
+               expect Coins == 200)",
+                        test.told));
+        Quit();
+        EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".damaged"), "{\"Coins\": 43");
+        EXPECT_EQ(Files::Read(std::filesystem::path(lastGood) += ".damaged"), test.lastGoodDamage);
+        Launch();
+        Run("until SliderAgePage 20\nwait 1\nexpect screens lacks MessageBox");
+    }
 }
 
 }  // namespace

@@ -302,6 +302,7 @@ void Open(const fs::path& folder) {
     }
     Log::Warning("Preferences: {} is damaged and was set aside; {}", file.string(),
                  lastGood.values ? "using the last good copy" : "there is no good copy");
+    if (!lastGood.values) NoteTrouble(Trouble::Kind::kDamagedWithoutCopy, {});
 }
 
 void Close() {

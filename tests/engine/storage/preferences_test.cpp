@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -121,25 +123,31 @@ TEST_F(PreferencesTest, AFileOfNoneOfTheGamesKeysIsNotItsSave) {
     }
 }
 
-TEST_F(PreferencesTest, AFileAndItsCopyBothDamagedAreBothSetAsideAndToldOnce) {
+// Whether its copy is damaged too or missing, a damaged file leaves a new game, which the player is told of once.
+TEST_F(PreferencesTest, AFileWithoutAGoodCopyIsSetAsideAndTheFreshStartToldOnce) {
     const std::filesystem::path lastGood = folder.Path() / "preferences.json.bak";
+    const std::filesystem::path lastGoodDamaged = folder.Path() / "preferences.json.bak.damaged";
     Preferences::RecogniseKeys([](std::string_view key) { return key == "Coins"; });
-    const std::pair<std::string, std::string> cases[] = {
-        {"{\"Coins\": 1", "{\"Coins\": 12"},
-        {"{}", "[1]"},
-        {"{\"a\": \"b\"}", "{\"a\": \"c\"}"},
+    using Kind = Preferences::Trouble::Kind;
+    const std::tuple<std::string, std::optional<std::string>, Kind> cases[] = {
+        {"{\"Coins\": 1", "{\"Coins\": 12", Kind::kBothDamaged},
+        {"{}", "[1]", Kind::kBothDamaged},
+        {"{\"a\": \"b\"}", "{\"a\": \"c\"}", Kind::kBothDamaged},
+        {"{\"Coins\": 1", std::nullopt, Kind::kDamagedWithoutCopy},
+        {"{\"a\": \"b\"}", std::nullopt, Kind::kDamagedWithoutCopy},
     };
-    for (const auto& [damage, lastGoodDamage] : cases) {
-        SCOPED_TRACE(damage + " and " + lastGoodDamage);
+    for (const auto& [damage, lastGoodDamage, kind] : cases) {
+        SCOPED_TRACE(damage + " and " + lastGoodDamage.value_or("no copy"));
+        for (const auto& path : {file, lastGood, lastGoodDamaged}) std::filesystem::remove(path);
         Files::WriteAtomically(file, damage);
-        Files::WriteAtomically(lastGood, lastGoodDamage);
+        if (lastGoodDamage) Files::WriteAtomically(lastGood, *lastGoodDamage);
         Reopen();
         EXPECT_FALSE(Preferences::HasKey("Coins"));
         EXPECT_EQ(Files::Read(folder.Path() / "preferences.json.damaged"), damage);
-        EXPECT_EQ(Files::Read(folder.Path() / "preferences.json.bak.damaged"), lastGoodDamage);
+        EXPECT_EQ(Files::Read(lastGoodDamaged), lastGoodDamage);
         const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
         ASSERT_TRUE(trouble);
-        EXPECT_EQ(trouble->kind, Preferences::Trouble::Kind::kBothDamaged);
+        EXPECT_EQ(trouble->kind, kind);
         EXPECT_FALSE(Preferences::TakeTrouble());
 
         // The fresh start is the save from now on.
