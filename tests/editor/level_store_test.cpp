@@ -68,6 +68,8 @@ TEST(LevelStore, EveryShippedRecordIsTakenBackAsItStands) {
               Status::success);
     // An absent key takes each reader's default, and two sounds that cannot be read lose nothing.
     EXPECT_EQ(store.Add("no position", Tile("", "", "", R"({"JumpType":"SPRING"})"), true), Status::success);
+    EXPECT_EQ(store.Add("no chance", Tile("", R"({"type":"Magnet","location":"0.00,0.60,1.00"})", "", "", "{}"), true),
+              Status::success);
     EXPECT_EQ(store.Add("no sounds",
                         Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("DEFAULT")", R"("")"), R"("DEFAULT")",
                                       R"("")")),
@@ -120,6 +122,15 @@ TEST(LevelStore, RecordsThatAReaderWouldRefuseOrTakeAsOtherValuesAreRefused) {
          true},
         {Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("hitSound":"DEFAULT")", R"("hitSound":"HIT_BUS")"),
                        R"("idleSound":"DEFAULT")", R"("idleSound":"")")),
+         true},
+        // A value that is there but empty: the game takes a chance of 100, the global chance and 6 coins, the editor
+        // 0, its own chance and 0 coins, and writes those back.
+        {Tile("", Powerup("", kZero)), true},
+        {Tile("", Replaced(Powerup("40", kZero), R"("UseGlobalChance":"False")", R"("UseGlobalChance":"")")), true},
+        {Tile("", "", "", R"({"Position":"0.00,0.60,0.00","MinCoins":"","JumpType":"SPRING"})"), true},
+        // The editor would make a coin set of four coins out of each, which the game would then play.
+        {Tile("", "", "", "", "null"), true},
+        {Tile(Replaced(Obstacle(Nodes(kZero)), R"("CoinSetData":[])", fmt::format(R"("CoinSetData":["{}"])", kZero))),
          true},
         {Segment("soon"), false},
         {Segment("0", "1e39"), false},

@@ -51,6 +51,8 @@ RECoinSetData::RECoinSetData(const RECoinSetData& toCopy) : RECoinSetData() {
 }
 
 RECoinSetData::Fields RECoinSetData::Read(const JsonNode& node) {
+    // Every key of a coin set may be absent, so anything that is not an object would be read as a set of the defaults.
+    if (StrictReading::IsOn() && !node.IsObject()) StrictReading::Refuse(node.ToJson());
     return {SafeParse(node, "Position", kZero), SafeParse(node, "Curved", false),     SafeParse(node, "XOffset", 0.0f),
             SafeParse(node, "YOffset", 0.0f),   SafeParse(node, "ZOffset", 0.0f), SafeParse(node, "CoinNumOffset", 0)};
 }

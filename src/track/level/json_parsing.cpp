@@ -88,22 +88,38 @@ float NumberOr(const JsonNode& value, float fallback) {
     return number ? *number : StrictReading::Fallback(fallback, text);
 }
 
+namespace {
+
+// What a key that is there, but holds no value of its kind, reads as. Reading strictly it is an error, empty text or
+// null included: that is not the absent key of an older record, which takes the default, and the game's loaders may
+// take it as another value than this.
+template <typename Value>
+Value Unreadable(Value fallback, std::string_view text) {
+    if (StrictReading::IsOn()) StrictReading::Refuse(text);
+    return fallback;
+}
+
+}  // namespace
+
 bool SafeParse(const JsonNode& node, std::string_view key, bool defaultValue) {
     if (!node.Has(key)) return defaultValue;
     const std::string& text = node[key].Text();
     const std::optional<bool> flag = Culture::ParseBool(text);
-    return flag ? *flag : StrictReading::Fallback(!text.empty(), text);
+    return flag ? *flag : Unreadable(!text.empty(), text);
 }
 
 int SafeParse(const JsonNode& node, std::string_view key, int defaultValue) {
     if (!node.Has(key)) return defaultValue;
     const std::string& text = node[key].Text();
     const std::optional<int> number = Culture::ParseInt(text);
-    return number ? *number : StrictReading::Fallback(0, text);
+    return number ? *number : Unreadable(0, text);
 }
 
 float SafeParse(const JsonNode& node, std::string_view key, float defaultValue) {
-    return node.Has(key) ? NumberOr(node[key], 0.0f) : defaultValue;
+    if (!node.Has(key)) return defaultValue;
+    const std::string& text = node[key].Text();
+    const std::optional<float> number = Culture::ParseFloat(text);
+    return number ? *number : Unreadable(0.0f, text);
 }
 
 Vec3 SafeParse(const JsonNode& node, std::string_view key, Vec3 defaultValue) {

@@ -31,7 +31,7 @@ Vec3 JSONToVec3(std::string_view text);  // without them; throws when it is not 
 
 // While one lives, on its thread, a value that the level readers would quietly take as some other (a number, vector or
 // flag that cannot be read) is an error instead, so that a record can be checked with the very readers that will load
-// it. Empty text still takes the reader's default.
+// it. Empty text still takes the reader's default, except in SafeParse, which tells an absent key from an empty one.
 class StrictReading {
 public:
     StrictReading() : wasOn_(std::exchange(on_, true)) {}
@@ -56,7 +56,8 @@ private:
 // The number in a value's text, or the fallback when it holds none.
 float NumberOr(const JsonNode& value, float fallback);
 
-// The default when the key is absent. An unreadable number is 0, an unreadable vector throws.
+// The default when the key is absent. An unreadable number is 0, an unreadable vector throws; reading strictly, an
+// unreadable number or flag throws too, empty text included.
 bool SafeParse(const JsonNode& node, std::string_view key, bool defaultValue);
 int SafeParse(const JsonNode& node, std::string_view key, int defaultValue);
 float SafeParse(const JsonNode& node, std::string_view key, float defaultValue);
