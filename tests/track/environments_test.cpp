@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "progression/economy/resource_manager.h"
 #include "support/game_fixture.h"
+#include "support/log_capture.h"
 #include "support/saves.h"
 #include "track/world/cell_models.h"
 #include "track/world/character_registry.h"
@@ -99,6 +100,25 @@ TEST_F(ThemeChooser, ATunnelLeadsOnlyIntoTheWorldsUnlockedSoFar) {
             opened.insert(csDrossel::Instance->environments[world]->theme);
         EXPECT_EQ(drawn, opened) << unlocked << " unlocked";
     }
+}
+
+// A world whose inner city has nothing to place, its segments a work in progress, would leave the track to end there.
+TEST_F(ThemeChooser, ATunnelLeadsIntoNoWorldWhoseInnerCityHasNothingToPlace) {
+    Launch();
+    WriteReturningPlayer();
+    Run("until MenuMain2 20");
+    Preferences::SetInt("UnlockLevel", 3);
+    const auto& worlds = csDrossel::Instance->environments;
+    SegmentList& emptied = worlds[1]->InnerCitySegments;
+    const SegmentList kept = emptied;
+    for (auto& segment : emptied) segment = std::make_shared<HLSegment>();
+    GameData::CurrentTheme = worlds[0]->theme;
+    LogCapture log;
+    std::set<enCellTheme> drawn;
+    for (int exit = 0; exit < 200; ++exit) drawn.insert(TandrilRunCreateCellModels::GetNewTheme());
+    emptied = kept;
+    EXPECT_EQ(drawn, (std::set{worlds[0]->theme, worlds[2]->theme}));
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("places tiles, so the run stays in")));
 }
 
 TEST(CharacterRegistry, LoadsByPathAndReportsWhatIsMissing) {

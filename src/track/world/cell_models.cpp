@@ -4,7 +4,9 @@
 
 #include "engine/host/application.h"
 #include "engine/math/random.h"
+#include "engine/scene/log.h"
 #include "progression/economy/resource_manager.h"
+#include "track/level/enum_names.h"
 #include "track/level/segment_loader.h"
 #include "track/world/environment.h"
 #include "track/world/environment_registry.h"
@@ -108,9 +110,17 @@ void TandrilRunCreateCellModels::CreateTransition(stCell& cell) {
     csDrossel::Instance->ClearUninitilized();
 }
 
+// A tunnel leads into the inner city of the world it draws. Where that world's inner city has nothing to place, its
+// segments a designer's work in progress or missing, the run stays in the world it is in rather than end there.
 enCellTheme TandrilRunCreateCellModels::GetNewTheme() {
     const auto index = static_cast<std::size_t>(Random::Range(0, ResourceManager::Manager->GetUnlockLevel()));
-    return csDrossel::Instance->environments.at(index < kThemeCount ? index : 0)->theme;
+    const TandrilRunEnvironment& drawn = *csDrossel::Instance->environments.at(index < kThemeCount ? index : 0);
+    if (drawn.theme == GameData::CurrentTheme || drawn.HasSegmentsFor(enCellSubTheme::InnerCity)) {
+        return drawn.theme;
+    }
+    Log::Warning("TandrilRunCreateCellModels: no InnerCity segment of {} places tiles, so the run stays in {}",
+                 NameOf(drawn.theme), NameOf(GameData::CurrentTheme));
+    return GameData::CurrentTheme;
 }
 
 }  // namespace tandril
