@@ -101,10 +101,10 @@ void NMenuManager::TellOfSaveTrouble() {
                                 MsgBoxType::Okay);
     }
     if (trouble->kind == Kind::kDamagedWithoutCopy) {
-        return MessageBox::Show("Save Not Loaded",
-                                "Your save is damaged, and there is no last good copy of it. It is set aside, and a new "
-                                "game has begun.",
-                                MsgBoxType::Okay);
+        return MessageBox::Show(
+            "Save Not Loaded",
+            "Your save is damaged, and there is no last good copy of it. It is set aside, and a new game has begun.",
+            MsgBoxType::Okay);
     }
     const std::string reason = SaveTroubleReason(trouble->cause);
     if (trouble->kind == Kind::kUnwritable) {

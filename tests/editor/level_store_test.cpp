@@ -70,11 +70,11 @@ TEST(LevelStore, EveryShippedRecordIsTakenBackAsItStands) {
     EXPECT_EQ(store.Add("no position", Tile("", "", "", R"({"JumpType":"SPRING"})"), true), Status::success);
     EXPECT_EQ(store.Add("no chance", Tile("", R"({"type":"Magnet","location":"0.00,0.60,1.00"})", "", "", "{}"), true),
               Status::success);
-    EXPECT_EQ(store.Add("no sounds",
-                        Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("DEFAULT")", R"("")"), R"("DEFAULT")",
-                                      R"("")")),
-                        true),
-              Status::success);
+    EXPECT_EQ(
+        store.Add("no sounds",
+                  Tile(Replaced(Replaced(Obstacle(Nodes(kZero)), R"("DEFAULT")", R"("")"), R"("DEFAULT")", R"("")")),
+                  true),
+        Status::success);
 }
 
 // A record just as the editor writes it, with one of each thing placed on a tile.
@@ -92,7 +92,8 @@ TEST(LevelStore, ATileAndASegmentThatTheEditorWritesAreTakenAsTheyStand) {
     LevelStore store(folder.Path());
     const std::string tileText = tile.ConstructJSONString();
     EXPECT_EQ(store.Add("made", tileText, true), Status::success) << tileText;
-    EXPECT_EQ(store.Add("made", segment.ConstructJSONString(), false), Status::success) << segment.ConstructJSONString();
+    EXPECT_EQ(store.Add("made", segment.ConstructJSONString(), false), Status::success)
+        << segment.ConstructJSONString();
 }
 
 // Each of these the game would play with other values than those it was made with, or the editor would not load.

@@ -139,9 +139,8 @@ std::optional<Values> ParseFile(const std::string& bytes) {
 
 // A file of no values is what a new player's first launch leaves when it ends before anything is stored: the game's
 // own, unless its copy holds more or is damaged, which the game never left beside it.
-bool IsSave(const Reading& reading, const Reading& lastGood) {
-    if (!reading.values) return false;
-    return !reading.values->empty() || lastGood.missing || (lastGood.values && lastGood.values->empty());
+bool IsSave(const Values& values, const Reading& lastGood) {
+    return !values.empty() || lastGood.missing || (lastGood.values && lastGood.values->empty());
 }
 
 Reading ReadFile(const fs::path& path) {
@@ -256,7 +255,7 @@ void Open(const fs::path& folder) {
     // Without the file there is nothing to mend: deleting it is how a player starts afresh.
     if (reading.missing) return;
     const Reading lastGood = ReadFile(lastGoodFile);
-    if (IsSave(reading, lastGood)) {
+    if (reading.values && IsSave(*reading.values, lastGood)) {
         store.written = store.values = *reading.values;
         return;
     }

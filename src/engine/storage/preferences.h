@@ -63,7 +63,7 @@ struct Trouble {
         kNotSetAside,         // the file is damaged and could not be set aside, so it is held back
         kUnwritable,          // a flush failed, and no flush has written the file since
         kBothDamaged,         // the file and its last good copy are damaged and set aside; the store started empty
-        kDamagedWithoutCopy,  // the file is damaged and set aside, and it has no last good copy; the store started empty
+        kDamagedWithoutCopy,  // the file is damaged and set aside, and has no last good copy; the store started empty
     };
     Kind kind;
     std::error_code cause;

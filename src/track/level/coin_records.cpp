@@ -53,7 +53,7 @@ RECoinSetData::RECoinSetData(const RECoinSetData& toCopy) : RECoinSetData() {
 RECoinSetData::Fields RECoinSetData::Read(const JsonNode& node) {
     // Every key of a coin set may be absent, so anything that is not an object would be read as a set of the defaults.
     if (StrictReading::IsOn() && !node.IsObject()) StrictReading::Refuse(node.ToJson());
-    return {SafeParse(node, "Position", kZero), SafeParse(node, "Curved", false),     SafeParse(node, "XOffset", 0.0f),
+    return {SafeParse(node, "Position", kZero), SafeParse(node, "Curved", false), SafeParse(node, "XOffset", 0.0f),
             SafeParse(node, "YOffset", 0.0f),   SafeParse(node, "ZOffset", 0.0f), SafeParse(node, "CoinNumOffset", 0)};
 }
 
@@ -155,8 +155,12 @@ RECoinCurveData::RECoinCurveData(const RECoinCurveData& toCopy) : RECoinCurveDat
 }
 
 RECoinCurveData::Fields RECoinCurveData::Read(const JsonNode& node) {
-    return {SafeParse(node, "Position", kZero), SafeParse(node, "CurrentSpeed", 0.0f), SafeParse(node, "MinCoins", 0),
-            SafeParse(node, "MaxCoins", 0),     ParseJumpType(node),                    SafeParse(node, "FromCenter", false)};
+    return {SafeParse(node, "Position", kZero),
+            SafeParse(node, "CurrentSpeed", 0.0f),
+            SafeParse(node, "MinCoins", 0),
+            SafeParse(node, "MaxCoins", 0),
+            ParseJumpType(node),
+            SafeParse(node, "FromCenter", false)};
 }
 
 RECoinCurveData::RECoinCurveData(const Fields& read) : RECoinCurveData() {
