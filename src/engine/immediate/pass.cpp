@@ -126,6 +126,14 @@ bool IsReachable(const Shown& control) {
     return FrontWindowAt(control.rect.Center()) == control.window;
 }
 
+// Whether a click at that point belongs to the interface and not to the world behind it.
+bool IsOver(Vec2 point) {
+    if (!showing) return false;
+    const Vec2 fromTop = Flipped(point);
+    if (const ImGuiWindow* window = FrontWindowAt(fromTop); window && window != context->screen) return true;
+    return std::ranges::any_of(context->controls, [&](const Shown& control) { return control.rect.Contains(fromTop); });
+}
+
 }  // namespace
 
 Context::Context() {
@@ -189,13 +197,6 @@ void Pass::Run(float elapsed) {
 
 void Pass::Draw() {
     if (showing) PaintDrawData(*ImGui::GetDrawData());
-}
-
-bool Pass::IsOver(Vec2 point) {
-    if (!showing) return false;
-    const Vec2 fromTop = Flipped(point);
-    if (const ImGuiWindow* window = FrontWindowAt(fromTop); window && window != context->screen) return true;
-    return std::ranges::any_of(context->controls, [&](const Shown& control) { return control.rect.Contains(fromTop); });
 }
 
 bool Pass::HasKeyboard() {

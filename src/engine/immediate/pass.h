@@ -17,8 +17,6 @@ void Run(float elapsed);
 /// Draws the last pass over the frame.
 void Draw();
 
-/// Whether a click at that point belongs to the interface and not to the world behind it.
-bool IsOver(Vec2 point);
 /// Whether this frame's keys went into a text field.
 bool HasKeyboard();
 /// Whether the pointer lay over the interface in the last pass, so that this frame's clicks and wheel belong to it.
