@@ -293,6 +293,22 @@ TEST_F(RunController, NoRunStartsWhereNoSegmentOfTheFirstSubThemePlacesTiles) {
     EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
 }
 
+// A new player's quick tutorial hands over to the inner city, where the hero would go round its last cells for ever.
+// The welcome pack that starts the first run stays unclaimed until one can start.
+TEST_F(RunController, NoFirstRunStartsWhereTheInnerCityThatTheTutorialLeadsIntoPlacesNothing) {
+    LogCapture log;
+    allowedErrors = 1;
+    Launch();
+    Run("until SliderAgePage 20\nwait 0.5\npress AgeSlider\npress OkayButton\nuntil MenuWelcomePack 1\nwait 0.5");
+    for (const auto& segment : Controller().environments.at(0)->InnerCitySegments) segment->Definitions.clear();
+    Run("press claimBtn\nuntil MessageBox 3\n"
+        "expect labels.description == The level data has no segments to start a run with.\n"
+        "press okayBtn\nwait 1\n"
+        R"(expect screens == ["MenuWelcomePack"])"
+        "\nexpect GameState == MainMenu\nexpect Gems == 0");
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
+}
+
 // Where every segment that the transition may lead to is a designer's work in progress, the hero would go round its
 // last cell for ever.
 TEST_F(RunController, ATransitionIntoASubThemeWithNothingToPlaceGoesOnInTheInnerCity) {

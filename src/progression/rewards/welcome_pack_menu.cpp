@@ -5,6 +5,7 @@
 #include "menus/main_menu.h"
 #include "menus/menu_manager.h"
 #include "progression/economy/wallet.h"
+#include "track/world/run_controller.h"
 
 namespace tandril {
 
@@ -12,7 +13,9 @@ void MenuWelcomePack::OnFirstFrame() {
     claimBtn->onClick.Subscribe(this, &MenuWelcomePack::ClaimOnClick);
 }
 
+// The gift is given as the first run starts, so where no run can start, the pack stays to be claimed once one can.
 void MenuWelcomePack::ClaimOnClick() {
+    if (!csDrossel::Instance->CanStartRun()) return;
     Wallet::AddGems(kEmblems);
     Wallet::AddCoins(kCoins);
     NMenuManager::Manager->m_MenuMain2->TapToPlayOnClick();

@@ -151,16 +151,20 @@ bool csDrossel::CanStartRun() {
     return true;
 }
 
-// Where the chooser finds nothing, the hero would go round the first straight for ever.
+// Where the chooser finds nothing, the hero would go round the first straight for ever. A new player's quick tutorial
+// hands over to the inner city, where the hero would go round its last cells the same way.
 bool csDrossel::HasTrackToStartOn() {
     const TandrilRunEnvironment& start = StartEnvironment();
-    const enCellSubTheme subTheme = StartSubTheme();
-    if (start.HasSegmentsFor(subTheme)) {
-        return true;
+    const enCellSubTheme first = StartSubTheme();
+    for (const enCellSubTheme subTheme : {first, enCellSubTheme::InnerCity}) {
+        if (!start.HasSegmentsFor(subTheme)) {
+            Log::Error("csDrossel.CanStartRun: the segments document has no {} segment of {}", NameOf(subTheme),
+                       NameOf(start.theme));
+            return false;
+        }
+        if (first != enCellSubTheme::QuickTutorial) break;
     }
-    Log::Error("csDrossel.CanStartRun: the segments document has no {} segment of {}", NameOf(subTheme),
-               NameOf(start.theme));
-    return false;
+    return true;
 }
 
 void csDrossel::ShowLevelOnHub() {
