@@ -106,6 +106,12 @@ void NMenuManager::TellOfSaveTrouble() {
             "Your save is damaged, and there is no last good copy of it. It is set aside, and a new game has begun.",
             MsgBoxType::Okay);
     }
+    if (trouble->kind == Kind::kDamagedWithEmptyCopy) {
+        return MessageBox::Show("Save Not Loaded",
+                                "Your save is damaged, and its last good copy holds no progress. It is set aside, and "
+                                "a new game has begun.",
+                                MsgBoxType::Okay);
+    }
     const std::string reason = SaveTroubleReason(trouble->cause);
     if (trouble->kind == Kind::kUnwritable) {
         return MessageBox::Show("Progress Not Saved",

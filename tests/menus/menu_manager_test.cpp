@@ -277,14 +277,18 @@ TEST_F(SaveTroubleTest, ASaveWithoutAGoodCopyIsSetAsideAndTheNewGameToldOnce) {
     const std::filesystem::path save = options.dataFolder / "preferences.json";
     const std::filesystem::path lastGood = std::filesystem::path(save) += ".bak";
     struct Case {
-        std::optional<std::string> lastGoodDamage;
+        std::optional<std::string> lastGood;
+        bool lastGoodDamaged;
         const char* told;
     };
     const Case cases[] = {
-        {"{\"Coins\": 4321, \"Ti",
+        {"{\"Coins\": 4321, \"Ti", true,
          "Your save and its last good copy are damaged. Both are set aside, and a new game has begun."},
-        {std::nullopt,
+        {std::nullopt, false,
          "Your save is damaged, and there is no last good copy of it. It is set aside, and a new game has begun."},
+        // What a new player's first save leaves.
+        {"{}", false,
+         "Your save is damaged, and its last good copy holds no progress. It is set aside, and a new game has begun."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.told);
@@ -293,7 +297,7 @@ TEST_F(SaveTroubleTest, ASaveWithoutAGoodCopyIsSetAsideAndTheNewGameToldOnce) {
             std::filesystem::remove(path);
         }
         Files::WriteAtomically(save, "{\"Coins\": 43");
-        if (test.lastGoodDamage) Files::WriteAtomically(lastGood, *test.lastGoodDamage);
+        if (test.lastGood) Files::WriteAtomically(lastGood, *test.lastGood);
 
         Launch();
         Run(fmt::format(R"(until SliderAgePage 20
@@ -307,7 +311,8 @@ TEST_F(SaveTroubleTest, ASaveWithoutAGoodCopyIsSetAsideAndTheNewGameToldOnce) {
                         test.told));
         Quit();
         EXPECT_EQ(Files::Read(std::filesystem::path(save) += ".damaged"), "{\"Coins\": 43");
-        EXPECT_EQ(Files::Read(std::filesystem::path(lastGood) += ".damaged"), test.lastGoodDamage);
+        EXPECT_EQ(Files::Read(std::filesystem::path(lastGood) += ".damaged"),
+                  test.lastGoodDamaged ? test.lastGood : std::nullopt);
         Launch();
         Run("until SliderAgePage 20\nwait 1\nexpect screens lacks MessageBox");
     }

@@ -384,6 +384,9 @@ const FileReader kFileReaders[] = {
          PlayerData::Coins();
          PlayerData::CompletedTutorial();
          Preferences::Close();
+         // Each input is a new incident. Left in place, its set-aside would be one of thousands for every later one to
+         // look through.
+         std::filesystem::remove(folder / "preferences.json.damaged");
      },
      [](const std::filesystem::path& folder) {
          std::filesystem::copy_file(folder / "preferences.json.bak", folder / "preferences.json",

@@ -133,6 +133,22 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.Number());
 }
 
+bool WriteNew(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = MakeFolderOf(path);
+    // Exclusive: it fails at whatever stands there, and follows no link.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen() && errno == EEXIST) return false;
+    if (!file.IsOpen()) Fail(path);
+    if (!file.WriteAll(bytes) || fsync(file.Number()) != 0) {
+        const int cause = errno;
+        unlink(path.c_str());
+        errno = cause;
+        Fail(path);
+    }
+    if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.Number());
+    return true;
+}
+
 void Append(const fs::path& path, std::string_view bytes) {
     MakeFolderOf(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);

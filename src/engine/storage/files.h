@@ -30,6 +30,9 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::error_co
 // The writers make missing folders and throw std::system_error on failure. Writes beside the file, syncs and renames:
 // whatever happens, the file holds either all the old or all the new bytes.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Writes a file where nothing stands yet, in place, and syncs it; a power cut may leave it short. Answers false, and
+// writes nothing, when anything stands at the path, a link to nothing too. A failed write leaves nothing behind.
+bool WriteNew(const std::filesystem::path& path, std::string_view bytes);
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
 // Turns any text into one harmless file name. Letters, digits, '-' and '_' stay; different texts give different names.

@@ -155,6 +155,29 @@ Reading ReadFile(const fs::path& path) {
     return reading;
 }
 
+// Where a damaged file's bytes were set aside, and whether an earlier set-aside held them already.
+struct SetAside {
+    fs::path path;
+    bool earlier = false;
+};
+
+std::string ToText(const SetAside& setAside) {
+    return setAside.path.string() + (setAside.earlier ? " earlier" : "");
+}
+
+// Copies the bytes of a damaged file beside it, under its name and ".damaged", or, when anything stands there, under
+// the first free of ".damaged.2", ".damaged.3" and so on; what stands there is never replaced. Bytes that an earlier
+// set-aside holds already are not copied again, since the file stays until a flush replaces it and so the next launch
+// may find the same damage. Throws std::system_error when the bytes cannot be copied.
+SetAside SetAsideCopy(const fs::path& path, const std::string& bytes) {
+    const fs::path first = fs::path(path) += ".damaged";
+    for (int number = 1;; ++number) {
+        const fs::path name = number == 1 ? first : fs::path(first) += "." + std::to_string(number);
+        if (Files::WriteNew(name, bytes)) return {name};
+        if (Files::Read(name) == bytes) return {name, true};
+    }
+}
+
 void NoteTrouble(Trouble::Kind kind, std::error_code cause) {
     Store& store = TheStore();
     if (!store.trouble && !store.troubleTaken) store.trouble = Trouble{kind, cause};
@@ -272,36 +295,52 @@ void Open(const fs::path& folder) {
     // Copied, not moved: the file stays until a flush replaces it, so a kill before then cannot pass for a fresh start.
     // The copy is on the disk before that flush can come. A damaged last good copy is set aside the same way.
     const bool lastGoodDamaged = !lastGood.values && !lastGood.error;
-    const auto setAside = [](const fs::path& path, const std::string& bytes) {
+    const auto setAside = [](const fs::path& path, const std::string& bytes) -> std::optional<SetAside> {
         try {
-            Files::WriteAtomically(fs::path(path) += ".damaged", bytes);
-            return true;
+            return SetAsideCopy(path, bytes);
         } catch (const std::system_error& error) {
             Log::Error(
                 "Preferences: {} is damaged and could not be set aside ({}); it is left as it was and nothing is "
                 "saved until the next launch",
                 path.string(), error.code().message());
             HoldBack(Trouble::Kind::kNotSetAside, error.code());
-            return false;
+            return std::nullopt;
         }
     };
-    if (lastGoodDamaged && !setAside(lastGoodFile, lastGood.bytes)) return;
-    if (!setAside(file, reading.bytes)) return;
+    std::optional<SetAside> lastGoodAside;
+    if (lastGoodDamaged) {
+        lastGoodAside = setAside(lastGoodFile, lastGood.bytes);
+        if (!lastGoodAside) return;
+    }
+    const std::optional<SetAside> aside = setAside(file, reading.bytes);
+    if (!aside) return;
     if (lastGood.error && !lastGood.missing) {
         Log::Error(
-            "Preferences: {} is damaged and was set aside; its last good copy could not be read ({}), so both "
+            "Preferences: {} is damaged and was set aside as {}; its last good copy could not be read ({}), so both "
             "are left as they were and nothing is saved until the next launch",
-            file.string(), lastGood.error.message());
+            file.string(), ToText(*aside), lastGood.error.message());
         return HoldBack(Trouble::Kind::kLastGoodUnreadable, lastGood.error);
     }
     if (lastGoodDamaged) {
-        Log::Warning("Preferences: {} and its last good copy are damaged and were set aside; starting afresh",
-                     file.string());
+        Log::Warning(
+            "Preferences: {} and its last good copy are damaged and were set aside as {} and {}; starting afresh",
+            file.string(), ToText(*aside), ToText(*lastGoodAside));
         return NoteTrouble(Trouble::Kind::kBothDamaged, {});
     }
-    Log::Warning("Preferences: {} is damaged and was set aside; {}", file.string(),
-                 lastGood.values ? "using the last good copy" : "there is no good copy");
-    if (!lastGood.values) NoteTrouble(Trouble::Kind::kDamagedWithoutCopy, {});
+    if (!lastGood.values) {
+        Log::Warning("Preferences: {} is damaged and was set aside as {}; there is no good copy", file.string(),
+                     ToText(*aside));
+        return NoteTrouble(Trouble::Kind::kDamagedWithoutCopy, {});
+    }
+    if (lastGood.values->empty()) {
+        Log::Warning(
+            "Preferences: {} is damaged and was set aside as {}; its last good copy holds no values, so starting "
+            "afresh",
+            file.string(), ToText(*aside));
+        return NoteTrouble(Trouble::Kind::kDamagedWithEmptyCopy, {});
+    }
+    Log::Warning("Preferences: {} is damaged and was set aside as {}; using the last good copy", file.string(),
+                 ToText(*aside));
 }
 
 void Close() {

@@ -45,7 +45,9 @@ void RecogniseKeys(std::function<bool(std::string_view key)> isOwnKey);
 
 // Replaces the store by the one kept in `folder`. A damaged file is set aside, beside it under its name and ".damaged",
 // and the last good copy used; when the copy is damaged too, it is set aside the same way and the store starts empty.
-// An empty file beside a copy that holds values, or a damaged one, is damaged too. A file that
+// A set-aside never replaces an earlier one: when anything stands at that name, it goes to the first free of
+// ".damaged.2", ".damaged.3" and so on, unless an earlier set-aside holds the same bytes already, which then stands for
+// it. An empty file beside a copy that holds values, or a damaged one, is damaged too. A file that
 // cannot be read at all (no permission, an I/O error, a folder, a pipe or a link to nothing in its place) is not
 // damaged, nor missing: it and its copy are held back, left exactly as they are and never written until the next
 // `Open`, and so is a damaged file that could not be set aside, or whose copy cannot be read. The values then come from
@@ -57,13 +59,15 @@ void Close();
 // What went wrong between the store and its file, for the player to be told.
 struct Trouble {
     enum class Kind {
-        kUnreadable,          // the file could not be read, and it and its copy are held back
-        kLastGoodUnreadable,  // the file is damaged and set aside, and its last good copy could not be read; both are
-                              // held back
-        kNotSetAside,         // the file is damaged and could not be set aside, so it is held back
-        kUnwritable,          // a flush failed, and no flush has written the file since
-        kBothDamaged,         // the file and its last good copy are damaged and set aside; the store started empty
-        kDamagedWithoutCopy,  // the file is damaged and set aside, and has no last good copy; the store started empty
+        kUnreadable,            // the file could not be read, and it and its copy are held back
+        kLastGoodUnreadable,    // the file is damaged and set aside, and its last good copy could not be read; both are
+                                // held back
+        kNotSetAside,           // the file is damaged and could not be set aside, so it is held back
+        kUnwritable,            // a flush failed, and no flush has written the file since
+        kBothDamaged,           // the file and its last good copy are damaged and set aside; the store started empty
+        kDamagedWithoutCopy,    // the file is damaged and set aside, and has no last good copy; the store started empty
+        kDamagedWithEmptyCopy,  // the file is damaged and set aside, and its last good copy holds no values; the store
+                                // started empty
     };
     Kind kind;
     std::error_code cause;

@@ -65,6 +65,7 @@ TEST_F(PreferencesTest, WhatAListenerStoresIsPartOfThatFlushEvenIfItFlushesToo) 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     for (const std::string damage : {"", "{\"Coins\": 1", "[1]", "{\"Coins\": {}}"}) {
         SCOPED_TRACE(damage);
+        std::filesystem::remove(folder.Path() / "preferences.json.damaged");
         Preferences::SetInt("Coins", 500);
         Preferences::Flush();
         Files::WriteAtomically(file, damage);
@@ -135,16 +136,20 @@ TEST_F(PreferencesTest, AFileWithoutAGoodCopyIsSetAsideAndTheFreshStartToldOnce)
         {"{\"a\": \"b\"}", "{\"a\": \"c\"}", Kind::kBothDamaged},
         {"{\"Coins\": 1", std::nullopt, Kind::kDamagedWithoutCopy},
         {"{\"a\": \"b\"}", std::nullopt, Kind::kDamagedWithoutCopy},
+        // A copy that holds nothing, as a new player's first save leaves it, is good but no progress.
+        {"{\"Coins\": 4", "{}", Kind::kDamagedWithEmptyCopy},
+        {"{\"a\": \"b\"}", "{\n}\n", Kind::kDamagedWithEmptyCopy},
     };
     for (const auto& [damage, lastGoodDamage, kind] : cases) {
         SCOPED_TRACE(damage + " and " + lastGoodDamage.value_or("no copy"));
-        for (const auto& path : {file, lastGood, lastGoodDamaged}) std::filesystem::remove(path);
+        const std::filesystem::path damaged = folder.Path() / "preferences.json.damaged";
+        for (const auto& path : {file, lastGood, damaged, lastGoodDamaged}) std::filesystem::remove(path);
         Files::WriteAtomically(file, damage);
         if (lastGoodDamage) Files::WriteAtomically(lastGood, *lastGoodDamage);
         Reopen();
         EXPECT_FALSE(Preferences::HasKey("Coins"));
-        EXPECT_EQ(Files::Read(folder.Path() / "preferences.json.damaged"), damage);
-        EXPECT_EQ(Files::Read(lastGoodDamaged), lastGoodDamage);
+        EXPECT_EQ(Files::Read(damaged), damage);
+        EXPECT_EQ(Files::Read(lastGoodDamaged), kind == Kind::kBothDamaged ? lastGoodDamage : std::nullopt);
         const std::optional<Preferences::Trouble> trouble = Preferences::TakeTrouble();
         ASSERT_TRUE(trouble);
         EXPECT_EQ(trouble->kind, kind);
@@ -159,6 +164,57 @@ TEST_F(PreferencesTest, AFileWithoutAGoodCopyIsSetAsideAndTheFreshStartToldOnce)
         Reopen();
         EXPECT_EQ(Preferences::GetInt("Coins"), 3);
     }
+}
+
+// After both copies were damaged, what was set aside is all that is left of the progress: no later set-aside may take
+// its place, and the same damage found again at the next launch is not copied again.
+TEST_F(PreferencesTest, ASetAsideNeverReplacesAnEarlierOneNorRepeatsIt) {
+    namespace fs = std::filesystem;
+    const fs::path lastGood = folder.Path() / "preferences.json.bak";
+    const fs::path damaged = folder.Path() / "preferences.json.damaged";
+    const fs::path lastGoodDamaged = folder.Path() / "preferences.json.bak.damaged";
+    const auto numbered = [](fs::path path, int number) { return path += "." + std::to_string(number); };
+    Preferences::RecogniseKeys([](std::string_view key) { return key == "Coins"; });
+    // What earlier incidents left, and whatever else stands at those names.
+    Files::WriteAtomically(damaged, "earliest");
+    fs::create_symlink(folder.Path() / "nowhere", numbered(damaged, 2));
+    Files::WriteAtomically(lastGoodDamaged, "earliest copy");
+    fs::create_directories(numbered(lastGoodDamaged, 2) / "inside");
+    const auto unchanged = [&] {
+        EXPECT_EQ(Files::Read(damaged), "earliest");
+        EXPECT_TRUE(fs::is_symlink(numbered(damaged, 2)));
+        EXPECT_EQ(Files::Read(lastGoodDamaged), "earliest copy");
+        EXPECT_TRUE(fs::is_directory(numbered(lastGoodDamaged, 2) / "inside"));
+    };
+
+    Files::WriteAtomically(file, "{\"Coins\": 1");
+    Files::WriteAtomically(lastGood, "{\"Coins\": 12");
+    LogCapture log;
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "the launch after one that ended before its first flush" : "the first launch");
+        Reopen();
+        ASSERT_TRUE(Preferences::TakeTrouble());
+        unchanged();
+        EXPECT_EQ(Files::Read(numbered(damaged, 3)), "{\"Coins\": 1");
+        EXPECT_EQ(Files::Read(numbered(lastGoodDamaged, 3)), "{\"Coins\": 12");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(numbered(damaged, 4))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(numbered(lastGoodDamaged, 4))));
+        const std::string where = numbered(damaged, 3).string() + (earlier ? " earlier" : "");
+        const std::string lastGoodWhere = numbered(lastGoodDamaged, 3).string() + (earlier ? " earlier" : "");
+        EXPECT_THAT(log.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(where + " and "),
+                                                                    testing::HasSubstr(lastGoodWhere + ";"))));
+    }
+
+    // A later damage takes the next free name.
+    Preferences::SetInt("Coins", 5);
+    ASSERT_TRUE(Preferences::Flush());
+    Files::WriteAtomically(file, "[2]");
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("Coins"), 5);
+    unchanged();
+    EXPECT_EQ(Files::Read(numbered(damaged, 3)), "{\"Coins\": 1");
+    EXPECT_EQ(Files::Read(numbered(damaged, 4)), "[2]");
+    EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr(numbered(damaged, 4).string() + ";")));
 }
 
 TEST_F(PreferencesTest, AFullDiskHarmsNothingAndTheNextFlushCatchesUp) {
@@ -207,6 +263,15 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
         fs::create_symlink(target, path);
     };
     const fs::path nowhere = folder.Path() / "unplugged" / "preferences.json";
+    // Writing more than a few bytes then fails, as on a full disk, until the launch is over.
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    signal(SIGXFSZ, SIG_IGN);
+    const auto fillDisk = [&] {
+        const rlimit tight{4096, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    };
+    const std::string large(10000, ' ');
     struct Case {
         const char* name;
         std::function<void()> spoil;
@@ -248,17 +313,17 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
          Kind::kLastGoodUnreadable, std::errc::no_such_file_or_directory, 0, true},
         {"a damaged file that cannot be set aside",
          [&] {
-             Files::WriteAtomically(file, "{\"Coins\": 1");
-             folderAt(damaged);
+             Files::WriteAtomically(file, "{\"Coins\": 1" + large);
+             fillDisk();
          },
-         Kind::kNotSetAside, std::errc{}, 500, false},
+         Kind::kNotSetAside, std::errc::file_too_large, 500, false},
         {"a damaged file whose damaged last good copy cannot be set aside",
          [&] {
              Files::WriteAtomically(file, "{\"Coins\": 1");
-             Files::WriteAtomically(lastGood, "{\"Coins\": 12");
-             folderAt(fs::path(lastGood) += ".damaged");
+             Files::WriteAtomically(lastGood, "{\"Coins\": 12" + large);
+             fillDisk();
          },
-         Kind::kNotSetAside, std::errc{}, 0, false},
+         Kind::kNotSetAside, std::errc::file_too_large, 0, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -271,6 +336,7 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
 
         LogCapture log;
         Reopen();
+        setrlimit(RLIMIT_FSIZE, &original);
         const std::vector<std::string> logged = log.Take();
         EXPECT_EQ(Preferences::GetInt("Coins"), test.coins);
         Preferences::SetInt("Coins", 7);
@@ -282,7 +348,8 @@ TEST_F(PreferencesTest, ASaveThatCannotBeReadOrSetAsideIsNeverWritten) {
         EXPECT_FALSE(nestedFlushed) << "a flush within the flush";
         EXPECT_EQ(Snapshot(file), before[0]);
         EXPECT_EQ(Snapshot(lastGood), before[1]);
-        EXPECT_EQ(Snapshot(damaged) == before[0], test.setAside);
+        EXPECT_EQ(Snapshot(damaged), test.setAside ? before[0] : "missing");
+        EXPECT_EQ(Snapshot(fs::path(lastGood) += ".damaged"), "missing") << "what a failed set-aside left behind";
         EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(test.setAside ? "was set aside" : "left as")));
         EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("there is no good copy"))));
 
