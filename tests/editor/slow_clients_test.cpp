@@ -43,6 +43,16 @@ void Send(int socket, std::string_view bytes) {
     send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
+// Waits for room to send it all; false when the connection fails first, as one that has been reset does.
+bool SendWhole(int socket, std::string_view bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t count = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0) return false;
+        sent += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
 // True once the other end has closed it.
 bool IsClosed(int socket) {
     pollfd wanted{socket, POLLIN, 0};
@@ -255,11 +265,7 @@ TEST(LevelServerClients, NearlyWholeRequestsAreHeldOnlyUpToTheBudget) {
     std::vector<int> clients;
     for (std::size_t client = 0; client < held + kOverBudget; ++client) {
         clients.push_back(Connect(port));
-        for (std::size_t sent = 0; sent < request.size();) {
-            const ssize_t count = send(clients.back(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-            ASSERT_GT(count, 0);
-            sent += static_cast<std::size_t>(count);
-        }
+        ASSERT_TRUE(SendWhole(clients.back(), request));
     }
     const Clock::time_point giveUp = Clock::now() + 2s;
     while (std::ranges::count_if(clients, IsClosed) < kOverBudget && Clock::now() < giveUp)
@@ -272,7 +278,8 @@ TEST(LevelServerClients, NearlyWholeRequestsAreHeldOnlyUpToTheBudget) {
     for (const int socket : clients) close(socket);
 }
 
-// The reception reads a head however it comes, and answers some that it cannot take itself.
+// The reception reads a head however it comes, and answers those that it cannot take itself, even to a client that
+// goes on sending after it has been refused: that one is still read, so that its connection is not reset.
 TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
     TempFolder folder;
     const LevelServer server{{folder.Path(), "token"}};
@@ -284,10 +291,23 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
     const std::string twoLengths =
         Request(kLoadAllBody, fmt::format("Content-Length: {}\r\n", kLoadAllBody.size() + 4));
     const std::string longHeader = fmt::format("X-Filler: {}\r\n", std::string(20 << 10, 'a'));
+    const std::string longHead = Request(kLoadAllBody, longHeader);
+    std::vector<std::string> longHeadInBlocks;
+    for (std::size_t start = 0; start < longHead.size(); start += 4096)
+        longHeadInBlocks.push_back(longHead.substr(start, 4096));
+    const std::string bodyBlock(64 << 10, 'a');
+    const std::string chunked = fmt::format("POST {}?{}=token HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                            level_protocol::kPath, level_protocol::kTokenKey);
+    const std::string twoLongLengths =
+        fmt::format("POST {}?{}=token HTTP/1.1\r\nContent-Length: {}\r\nContent-Length: 4\r\n\r\n",
+                    level_protocol::kPath, level_protocol::kTokenKey, 3 * bodyBlock.size());
+    std::string bareFeeds = loadAll;
+    for (std::size_t at = 0; (at = bareFeeds.find("\r\n", at)) != std::string::npos;) bareFeeds.erase(at, 1);
+    std::string oneBareFeed = loadAll;
+    oneBareFeed.erase(oneBareFeed.find("\r\n"), 1);
     struct Case {
         std::string_view name;
-        std::vector<std::string> pieces;
-        /// None for a request that is closed unanswered.
+        std::vector<std::string> sends;
         std::string_view answerStart;
         std::string_view answerEnd;
     };
@@ -311,19 +331,36 @@ TEST(LevelServerClients, RequestsAreReadWholeHoweverTheyCome) {
          "HTTP/1.1 411 Length Required",
          R"("m":"bad_input"}})"},
         {"two lengths", {twoLengths}, "HTTP/1.1 400 Bad Request", R"("m":"bad_input"}})"},
-        {"a head longer than it may be, sent at once", {Request(kLoadAllBody, longHeader)}, "", ""},
+        {"a head longer than it may be, sent at once",
+         {longHead},
+         "HTTP/1.1 431 Request Header Fields Too Large",
+         R"("m":"bad_input"}})"},
+        {"a head longer than it may be, sent 4 KB at a time", longHeadInBlocks,
+         "HTTP/1.1 431 Request Header Fields Too Large", R"("m":"bad_input"}})"},
+        {"a body in chunks, still coming after the refusal",
+         {chunked, bodyBlock, bodyBlock, bodyBlock},
+         "HTTP/1.1 411 Length Required",
+         R"("m":"bad_input"}})"},
+        {"two lengths, a long body still coming after the refusal",
+         {twoLongLengths, bodyBlock, bodyBlock, bodyBlock},
+         "HTTP/1.1 400 Bad Request",
+         R"("m":"bad_input"}})"},
+        // Refused at once, well before the deadline by which a head that never ends is dropped.
+        {"lines that end in a bare line feed", {bareFeeds}, "HTTP/1.1 400 Bad Request", R"("m":"bad_input"}})"},
+        {"one line that ends in a bare line feed", {oneBareFeed}, "HTTP/1.1 400 Bad Request", R"("m":"bad_input"}})"},
+        {"empty lines ended by bare line feeds in the body",
+         {Request(kLoadAllBody + "&x=\n\n\n\r\n")},
+         "HTTP/1.1 200 OK",
+         R"("m":"success"}})"},
     };
+    static_assert(LevelServer::kRequestDeadline > 3s);
     for (const Case& test : cases) {
         const int socket = Connect(port);
-        for (const std::string& piece : test.pieces) {
-            Send(socket, piece);
+        for (const std::string& bytes : test.sends) {
+            EXPECT_TRUE(SendWhole(socket, bytes)) << test.name;
             std::this_thread::sleep_for(50ms);
         }
         const std::string answer = ReadAll(socket, 3s);
-        // One that is refused unanswered is closed.
-        if (test.answerStart.empty()) {
-            EXPECT_EQ(answer, "") << test.name;
-        }
         EXPECT_THAT(answer, testing::StartsWith(test.answerStart)) << test.name;
         EXPECT_THAT(answer, testing::EndsWith(test.answerEnd)) << test.name;
         close(socket);

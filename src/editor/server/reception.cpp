@@ -21,6 +21,10 @@ namespace {
 
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr std::string_view kEndOfLine = "\r\n";
+// An empty line ends the head whichever way its lines end, although only a head whose every line ends in CR LF is
+// taken.
+constexpr std::string_view kBlankLine = "\n\n";
+constexpr std::string_view kBlankLineAfterReturn = "\n\r\n";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 // How every answer to a whole request begins. It goes out the moment the request is whole: a client that has closed
 // its socket answers it with a reset, by which it is known to be gone before any answer is made for it, while one that
@@ -33,6 +37,7 @@ constexpr std::chrono::milliseconds kPollRetry{100};
 constexpr int kBadRequest = 400;
 // Every client of the level server says how long its body is, so a body sent in chunks is not taken.
 constexpr int kLengthRequired = 411;
+constexpr int kHeadTooLarge = 431;
 
 std::string_view Trimmed(std::string_view text) {
     const auto start = text.find_first_not_of(" \t");
@@ -61,9 +66,17 @@ void Consume(int eventFile) {
     [[maybe_unused]] const auto read = ::read(eventFile, &wakes, sizeof wakes);
 }
 
+std::string_view Reason(int status) {
+    switch (status) {
+        case kLengthRequired: return "Length Required";
+        case kHeadTooLarge: return "Request Header Fields Too Large";
+        default: return "Bad Request";
+    }
+}
+
 // A reply made here, for a head that is refused before any answering thread sees it.
 std::string Refusal(int status, const Reception::Limits& limits) {
-    const std::string_view reason = status == kLengthRequired ? "Length Required" : "Bad Request";
+    const std::string_view reason = Reason(status);
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                        status, reason, limits.refusalType, limits.refusalBody.size(), limits.refusalBody);
 }
@@ -132,6 +145,7 @@ void Reception::Run() {
         Poll();
         const Clock::time_point now = Clock::now();
         while (!waiting_.empty() && waiting_.front().deadline <= now) Close(waiting_.begin());
+        while (!lingering_.empty() && lingering_.front().deadline <= now) Close(lingering_.begin());
         for (auto sending = sending_.begin(); sending != sending_.end();) {
             const auto next = std::next(sending);
             if (sending->deadline <= now) Close(sending);
@@ -160,12 +174,18 @@ void Reception::TakeArrivals() {
 void Reception::Poll() {
     std::vector<pollfd> watched{{wake_, POLLIN, 0}};
     std::vector<std::list<Waiting>::iterator> readers;
+    std::vector<std::list<Lingering>::iterator> discarders;
     std::vector<std::list<Sending>::iterator> senders;
     Clock::time_point nearest = Clock::time_point::max();
     for (auto waiting = waiting_.begin(); waiting != waiting_.end(); ++waiting) {
         watched.push_back({waiting->socket, POLLIN, 0});
         readers.push_back(waiting);
         nearest = std::min(nearest, waiting->deadline);
+    }
+    for (auto lingering = lingering_.begin(); lingering != lingering_.end(); ++lingering) {
+        watched.push_back({lingering->socket, POLLIN, 0});
+        discarders.push_back(lingering);
+        nearest = std::min(nearest, lingering->deadline);
     }
     for (auto sending = sending_.begin(); sending != sending_.end(); ++sending) {
         watched.push_back({sending->socket, POLLOUT, 0});
@@ -208,8 +228,18 @@ void Reception::Poll() {
         while (requestBytes_ > limits_.maxRequestBytes) DropOldestWaiting();
     }
     std::erase_if(waiting_, [](const Waiting& waiting) { return waiting.socket < 0; });
-    for (std::size_t index = 0; index < senders.size(); ++index) {
-        if (watched[readers.size() + index + 1].revents != 0 && !Send(*senders[index])) Close(senders[index]);
+    std::size_t next = readers.size() + 1;
+    // Before the answers, whose end may close the longest lingering.
+    for (const auto lingering : discarders) {
+        if (watched[next++].revents != 0 && !Discard(*lingering)) Close(lingering);
+    }
+    for (const auto sending : senders) {
+        if (watched[next++].revents == 0 || Send(*sending)) continue;
+        if (sending->sent == sending->bytes.size()) {
+            Linger(sending);
+        } else {
+            Close(sending);
+        }
     }
     DropAnswersOverLimit();
 }
@@ -222,7 +252,7 @@ bool Reception::Read(Waiting& waiting) {
         if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         waiting.bytes.append(block, static_cast<std::size_t>(count));
         if (!waiting.hasHead) ReadHead(waiting);
-        if (!waiting.hasHead && waiting.bytes.size() > limits_.maxHeadBytes) return false;
+        if (!waiting.hasHead && waiting.bytes.size() > limits_.maxHeadBytes) waiting.refusal = kHeadTooLarge;
         if (waiting.refusal != 0 || (waiting.hasHead && waiting.bytes.size() >= waiting.length)) return true;
     }
 }
@@ -231,11 +261,22 @@ bool Reception::Read(Waiting& waiting) {
 // head that is handed on no longer asks.
 void Reception::ReadHead(Waiting& waiting) {
     std::string& bytes = waiting.bytes;
-    const std::size_t end = bytes.find(kEndOfHead);
+    const std::size_t blank = std::min(bytes.find(kBlankLine), bytes.find(kBlankLineAfterReturn));
+    if (blank == std::string::npos) return;
+    std::size_t headEnd = blank + (bytes[blank + 1] == '\n' ? kBlankLine.size() : kBlankLineAfterReturn.size());
     // A head that ends beyond the limit is left unread, and so is refused like one that has not ended there, however
     // much of it came at once.
-    if (end == std::string::npos || end + kEndOfHead.size() > limits_.maxHeadBytes) return;
-    std::size_t headEnd = end + kEndOfHead.size();
+    if (headEnd > limits_.maxHeadBytes) return;
+    waiting.hasHead = true;
+    // The answering side reads a line only up to CR LF, so a line that ends in a bare line feed would be read there
+    // with the next, and the body with the head.
+    for (std::size_t feed = bytes.find('\n'); feed < headEnd; feed = bytes.find('\n', feed + 1)) {
+        if (feed == 0 || bytes[feed - 1] != '\r') {
+            waiting.refusal = kBadRequest;
+            return;
+        }
+    }
+    const std::size_t end = headEnd - kEndOfHead.size();
     std::size_t bodyLength = 0;
     bool hasLength = false;
     std::size_t expectLine = std::string::npos, expectLength = 0;
@@ -259,7 +300,6 @@ void Reception::ReadHead(Waiting& waiting) {
         }
         line = lineEnd + kEndOfLine.size();
     }
-    waiting.hasHead = true;
     if (waiting.refusal != 0) return;
     if (expectLine != std::string::npos) {
         bytes.erase(expectLine, expectLength);
@@ -282,6 +322,17 @@ bool Reception::Send(Sending& sending) {
     }
 }
 
+bool Reception::Discard(Lingering& lingering) {
+    char block[kReadBlock];
+    for (;;) {
+        const ssize_t count = recv(lingering.socket, block, std::min(sizeof block, lingering.left), MSG_DONTWAIT);
+        if (count == 0) return false;
+        if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        lingering.left -= static_cast<std::size_t>(count);
+        if (lingering.left == 0) return false;
+    }
+}
+
 void Reception::Refuse(std::list<Waiting>::iterator waiting) {
     const int socket = waiting->socket;
     const int status = waiting->refusal;
@@ -294,6 +345,18 @@ void Reception::StartSending(int socket, std::string answer, std::size_t sent) {
     answerBytes_ += answer.size();
     sending_.push_back(
         {.socket = socket, .bytes = std::move(answer), .sent = sent, .deadline = Clock::now() + limits_.sendingStall});
+}
+
+// Tells the client that no more is coming, and waits for it to close; beyond as many as may wait, the oldest goes.
+void Reception::Linger(std::list<Sending>::iterator sending) {
+    const int socket = sending->socket;
+    answerBytes_ -= sending->bytes.size();
+    sending_.erase(sending);
+    shutdown(socket, SHUT_WR);
+    if (lingering_.size() >= limits_.maxWaiting) Close(lingering_.begin());
+    lingering_.push_back({.socket = socket,
+                          .deadline = Clock::now() + limits_.deadline,
+                          .left = limits_.maxHeadBytes + limits_.maxBodyBytes});
 }
 
 // The newest answer is kept, so that one large answer still goes out.
@@ -322,9 +385,15 @@ void Reception::Close(std::list<Sending>::iterator sending) {
     sending_.erase(sending);
 }
 
+void Reception::Close(std::list<Lingering>::iterator lingering) {
+    HangUp(lingering->socket);
+    lingering_.erase(lingering);
+}
+
 void Reception::CloseAll() {
     while (!waiting_.empty()) Close(waiting_.begin());
     while (!sending_.empty()) Close(sending_.begin());
+    while (!lingering_.empty()) Close(lingering_.begin());
 }
 
 }  // namespace tandril

@@ -15,7 +15,9 @@ namespace tandril {
 /// on one thread of its own, so that a client that sends or reads slowly, or not at all, holds no thread that answers
 /// requests. A connection that has not sent its request by the deadline is closed, and so is one that takes no byte of
 /// its answer for too long. When too many wait, or what they hold grows too large, the one that has waited longest is
-/// closed.
+/// closed. Once an answer has gone whole, what the client still sends is read and thrown away until it closes, for no
+/// longer than the deadline and no more than a request may hold, since closing with bytes unread would reset the
+/// connection and might lose the answer to a client that is still sending its request.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
@@ -72,6 +74,13 @@ private:
         /// Moves on with every byte the client takes.
         Clock::time_point deadline;
     };
+    /// A connection whose answer has gone whole, closed for writing.
+    struct Lingering {
+        int socket;
+        Clock::time_point deadline;
+        /// Still to be read and thrown away before it is closed regardless.
+        std::size_t left;
+    };
 
     void Run();
     void TakeArrivals();
@@ -81,13 +90,17 @@ private:
     void ReadHead(Waiting& waiting);
     /// False when the connection is done with, sent whole or to be closed.
     bool Send(Sending& sending);
+    /// False when the connection is to be closed.
+    bool Discard(Lingering& lingering);
     void Refuse(std::list<Waiting>::iterator waiting);
     /// `sent` of its bytes have gone already.
     void StartSending(int socket, std::string answer, std::size_t sent = 0);
+    void Linger(std::list<Sending>::iterator sending);
     void DropAnswersOverLimit();
     void DropOldestWaiting();
     void Close(std::list<Waiting>::iterator waiting);
     void Close(std::list<Sending>::iterator sending);
+    void Close(std::list<Lingering>::iterator lingering);
     void CloseAll();
 
     const Limits limits_;
@@ -97,8 +110,9 @@ private:
     std::vector<int> arrivals_;
     std::vector<Sending> answers_;
     bool stopping_ = false;
-    std::list<Waiting> waiting_;  // the longest-waiting first
-    std::list<Sending> sending_;  // likewise
+    std::list<Waiting> waiting_;      // the longest-waiting first
+    std::list<Sending> sending_;      // likewise
+    std::list<Lingering> lingering_;  // likewise
     std::size_t requestBytes_ = 0;
     std::size_t answerBytes_ = 0;
     std::thread thread_;

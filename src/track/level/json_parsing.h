@@ -26,8 +26,10 @@ std::string QuotedText(std::string_view text);
 std::string GeneralNumber(float value);  // at most seven significant digits
 std::string TwoDecimals(float value);
 
-std::string Vec3ToJSON(Vec3 value);      // with its quotation marks
-Vec3 JSONToVec3(std::string_view text);  // without them; throws when it is not three numbers
+std::string Vec3ToJSON(Vec3 value);  // with its quotation marks
+// Without them; throws when any of the first three values between commas is not a finite number, and ignores what
+// follows a third comma.
+Vec3 JSONToVec3(std::string_view text);
 
 // While one lives, on its thread, a value that the level readers would quietly take as some other (a number, vector or
 // flag that cannot be read) is an error instead, so that a record can be checked with the very readers that will load
