@@ -1,8 +1,10 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/launch.h"
+#include "foundation/utility/utility.h"
 
 namespace tandril {
 namespace {
@@ -20,6 +22,19 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 }  // namespace
+
+// The paths are made absolute, since they were found from the folder the program started in.
+std::string LaunchOptions::DesktopEditorArguments() const {
+    std::string arguments = "--editor --desktop";
+    const auto add = [&](std::string_view option, const std::filesystem::path& path) {
+        if (path.empty()) return;
+        arguments += fmt::format(" {} {}", option, BVUtility::ShellQuote(std::filesystem::absolute(path).string()));
+    };
+    add("--data-dir", dataFolder);
+    add("--settings", settingsFile);
+    add("--levels", levelsFolder);
+    return arguments;
+}
 
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--data-dir", options.dataFolder, "Where saved games live")->type_name("DIR");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -23,6 +24,9 @@ struct LaunchOptions {
     std::filesystem::path levelsFolder;
 
     glm::ivec2 WindowSize() const;
+    /// The arguments that open the editor's desktop over the data folder, settings and levels that these choose, as a
+    /// shell takes them from any folder.
+    std::string DesktopEditorArguments() const;
 };
 
 /// Adds the options that the game and the driver share.

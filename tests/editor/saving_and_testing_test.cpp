@@ -212,6 +212,13 @@ TEST_F(EditorTest, TheLauncherStartsARunAtItsSpeed) {
     EXPECT_TRUE(Application::QuitRequested()) << "nothing was unsaved";
 }
 
+std::string NothingToTest(std::string_view desktopArguments) {
+    return fmt::format(
+        "There is nothing to test. Close this launcher, start the editor with {} and tick Test, in its Segment "
+        "Explorer, on a segment that has tiles, the theme China and the type InnerCity.",
+        desktopArguments);
+}
+
 TEST_F(EditorTest, TheLauncherSaysWhatATestRunNeedsAndWhatItWaitsFor) {
     options.desktop = false;
     Open();
@@ -220,9 +227,9 @@ TEST_F(EditorTest, TheLauncherSaysWhatATestRunNeedsAndWhatItWaitsFor) {
         if (segment->ShouldTest()) ticked.push_back(segment.get());
         segment->SetShouldTest(false);
     }
-    Run("touch 0.5 0.25\nwait 0.2\nexpect scene == editor\n"
-        "expect labels has There is nothing to test. Start the editor with --editor --desktop and tick Test, in its "
-        "Segment Explorer, on a segment that has tiles, the theme China and the type InnerCity.\npress OK");
+    Run(fmt::format("touch 0.5 0.25\nwait 0.2\nexpect scene == editor\nexpect labels has {}\npress OK",
+                    NothingToTest(fmt::format("--editor --desktop --data-dir {0}/data --levels {0}/levels",
+                                              folder.Path().string()))));
 
     for (RESegmentInstance* segment : ticked) segment->SetShouldTest(true);
     LevelLink::Instance->Fetch();
@@ -232,6 +239,61 @@ TEST_F(EditorTest, TheLauncherSaysWhatATestRunNeedsAndWhatItWaitsFor) {
     Run("expect labels has Waiting for the level server. The test run starts once it has answered.\n"
         "until MenuMain2 20");
 }
+
+// What the launcher is started with, from the test's folder, and the arguments of the desktop that it points to, where
+// {0} is that folder.
+struct LauncherStart {
+    const char* name;
+    std::filesystem::path dataFolder, settingsFile, levelsFolder;
+    const char* desktopArguments;
+};
+
+void PrintTo(const LauncherStart& start, std::ostream* out) {
+    *out << start.name;
+}
+
+class LauncherAdviceTest : public EditorTest, public testing::WithParamInterface<LauncherStart> {};
+
+TEST_P(LauncherAdviceTest, NamesTheDesktopOverTheSameLevelsAsAShellTakesIt) {
+    const LauncherStart& start = GetParam();
+    std::filesystem::current_path(folder.Path());
+    setenv("XDG_DATA_HOME", (folder.Path() / "share").c_str(), 1);
+    options = {.dataFolder = start.dataFolder,
+               .settingsFile = start.settingsFile,
+               .seed = 1,
+               .editor = true,
+               .levelsFolder = start.levelsFolder};
+    if (!start.settingsFile.empty()) Files::WriteAtomically(start.settingsFile, "{}");
+    const std::filesystem::path levels =
+        !start.levelsFolder.empty() ? start.levelsFolder
+                                    : (start.dataFolder.empty() ? "share/tandril-run" : start.dataFolder) / "levels";
+    Files::WriteAtomically(levels / "ServerData_Tiles.json", R"({"Version":1,"Tiles":[]})");
+    Files::WriteAtomically(levels / "ServerData_Segments.json", R"({"Version":1,"Level":"default","Segments":[
+        {"Name":"Only Here","ShouldTest":"False","EditorDev":"False","MaxPolyCount":0,"location":"InnerCity",
+         "theme":"China","Tiles":[],"MinSpawnDistance":"0","MaxSpawnDistance":"0.55","TimeUntilNextAllowed":"0"}]})");
+    Open();
+    const std::string arguments = fmt::format(fmt::runtime(start.desktopArguments), folder.Path().string());
+    Run(fmt::format("touch 0.5 0.25\nwait 0.2\nexpect labels has {}", NothingToTest(arguments)));
+
+    Quit();
+    const auto script = folder.Path() / "follow.drive";
+    Files::WriteAtomically(script, "wait 0.5\npress Segments\nexpect controls has Only Here\nexpect errors == 0");
+    const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
+    EXPECT_EQ(std::system(fmt::format("cd / && '{}' {} '{}'", drive.string(), arguments, script.string()).c_str()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChoiceOfTheLevels, LauncherAdviceTest,
+    testing::Values(LauncherStart{"NoOptions", {}, {}, {}, "--editor --desktop"},
+                    LauncherStart{
+                        "LevelsWithASpace", {}, {}, "my levels", "--editor --desktop --levels '{0}/my levels'"},
+                    LauncherStart{"DataFolder", "data", {}, {}, "--editor --desktop --data-dir {0}/data"},
+                    LauncherStart{"SettingsWithAQuote",
+                                  {},
+                                  "the designer's settings.json",
+                                  {},
+                                  R"(--editor --desktop --settings '{0}/the designer'\''s settings.json')"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tandril

@@ -77,6 +77,15 @@ TEST(UtilityTest, DigestsGroupsAndEscapes) {
     EXPECT_THAT(log.Take(), testing::ElementsAre(testing::StartsWith("E: BVUtility.URLEscape Exception on URL [a b")));
 }
 
+TEST(UtilityTest, QuotesAWordForTheShellOnlyWhenItMust) {
+    const std::pair<const char*, const char*> words[] = {{"/home/me/levels-2.json", "/home/me/levels-2.json"},
+                                                         {"/home/me/my levels", "'/home/me/my levels'"},
+                                                         {"it's", R"('it'\''s')"},
+                                                         {"$HOME/*;", "'$HOME/*;'"},
+                                                         {"", "''"}};
+    for (const auto& [word, quoted] : words) EXPECT_EQ(ShellQuote(word), quoted) << word;
+}
+
 TEST(UtilityTest, ABillboardFacesTheCamera) {
     SceneObject& camera = SceneObject::Create("Main Camera");
     camera.SetTag("MainCamera");

@@ -51,7 +51,7 @@ void PackageModels() {
     PackageObstacles();
 }
 
-void BuildEditorScene(bool desktop) {
+void BuildEditorScene(bool desktop, const std::string& desktopArguments) {
     // A test run may have been left in slow motion, and with the world bent.
     Time::SetScale(1);
     for (const char* bend : {"_xVal", "_yVal"}) Rendering::SetGlobalFloat(bend, 0);
@@ -61,13 +61,14 @@ void BuildEditorScene(bool desktop) {
     auto& editor = view.Add<REMain>();
     editor.environments = Environments();
     editor.showsDesktop = desktop;
+    editor.desktopArguments = desktopArguments;
 }
 
 }  // namespace
 
-void RegisterEditorScene(bool desktop) {
+void RegisterEditorScene(bool desktop, const std::string& desktopArguments) {
     PackageModels();
-    Scenes::Register("editor", {[desktop] { BuildEditorScene(desktop); }, {}});
+    Scenes::Register("editor", {[=] { BuildEditorScene(desktop, desktopArguments); }, {}});
 }
 
 }  // namespace tandril::content

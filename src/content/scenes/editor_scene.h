@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace tandril::content {
 
-/// Makes the scene "editor" known, with the models that the editor loads by path. It shows the desktop or the launcher.
-void RegisterEditorScene(bool desktop);
+/// Makes the scene "editor" known, with the models that the editor loads by path. It shows the desktop or the launcher,
+/// which points to the desktop that `desktopArguments` open.
+void RegisterEditorScene(bool desktop, const std::string& desktopArguments);
 
 }  // namespace tandril::content

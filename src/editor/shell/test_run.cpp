@@ -34,17 +34,19 @@ public:
     bool quitAsked = false;
 };
 
-// Empty when a test run can start. The launcher has no Segment Explorer, so it points to the editor that has.
-std::string WhyNoTestRun(const EditorWork& work, bool showsDesktop) {
+// Empty when a test run can start. The launcher has no Segment Explorer, so it points to the editor that has. That
+// editor cannot start while the launcher holds the data folder.
+std::string WhyNoTestRun(const REMain& editor) {
     if (!TestRun::testEnvironment) return "There is no environment to test in.";
-    if (CountSegmentsUnderTest(work) > 0) return {};
+    if (CountSegmentsUnderTest(editor) > 0) return {};
     const std::string wanted = fmt::format("a segment that has tiles, the theme {} and the type {}",
                                            NameOf(TestRun::testEnvironment->theme), NameOf(TestRun::testSubTheme));
-    if (showsDesktop) return fmt::format("There is nothing to test. In the Segment Explorer, tick Test on {}.", wanted);
+    if (editor.showsDesktop)
+        return fmt::format("There is nothing to test. In the Segment Explorer, tick Test on {}.", wanted);
     return fmt::format(
-        "There is nothing to test. Start the editor with --editor --desktop and tick Test, in its Segment Explorer, "
-        "on {}.",
-        wanted);
+        "There is nothing to test. Close this launcher, start the editor with {} and tick Test, in its Segment "
+        "Explorer, on {}.",
+        editor.desktopArguments, wanted);
 }
 
 }  // namespace
@@ -82,8 +84,7 @@ void REMain::StartTest() {
         return Defer([this] { StartTest(); });
     }
     testRunWaits_ = false;
-    if (std::string reason = WhyNoTestRun(*this, showsDesktop); !reason.empty())
-        return NoticeDialog::Show(std::move(reason));
+    if (std::string reason = WhyNoTestRun(*this); !reason.empty()) return NoticeDialog::Show(std::move(reason));
 
     REDataStore& store = REDataStore::Instance();
     store.OnTileLoad.Clear();

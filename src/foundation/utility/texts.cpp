@@ -38,6 +38,20 @@ std::string URLEscape(std::string_view url) {
     return std::string(url);
 }
 
+std::string ShellQuote(std::string_view text) {
+    constexpr std::string_view kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@%+=:,./-_";
+    if (!text.empty() && text.find_first_not_of(kPlain) == text.npos) return std::string(text);
+    std::string quoted = "'";
+    for (const char character : text) {
+        if (character == '\'') {
+            quoted += R"('\'')";
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted += '\'';
+}
+
 std::string Md5Sum(std::string_view strToEncrypt) {
     char digest[MD5_DIGEST_STRING_LENGTH];
     return MD5Data(reinterpret_cast<const std::uint8_t*>(strToEncrypt.data()), strToEncrypt.size(), digest);

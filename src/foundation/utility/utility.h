@@ -39,6 +39,9 @@ std::string ScrambleStringFlip(std::string_view src);
 std::string ScrambleString(std::string_view src);
 /// Escapes a whole address, so delimiters stay. Malformed UTF-8 is logged and returned as it is.
 std::string URLEscape(std::string_view url);
+/// The text as one word of a POSIX shell: bare when no shell reads any of its characters specially, and otherwise in
+/// single quotes, with each ' written as '\''.
+std::string ShellQuote(std::string_view text);
 std::string Md5Sum(std::string_view strToEncrypt);
 std::string NumberWithCommas(int val);
 /// "Alice Brown" becomes "Alice B.", or is cut off if that is still too long.
