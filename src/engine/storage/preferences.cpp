@@ -321,7 +321,7 @@ void Open(const fs::path& folder) {
             file.string(), ToText(*aside), lastGood.error.message());
         return HoldBack(Trouble::Kind::kLastGoodUnreadable, lastGood.error);
     }
-    if (lastGoodDamaged) {
+    if (lastGoodAside) {
         Log::Warning(
             "Preferences: {} and its last good copy are damaged and were set aside as {} and {}; starting afresh",
             file.string(), ToText(*aside), ToText(*lastGoodAside));
