@@ -279,6 +279,13 @@ TEST_F(RunController, NoRunStartsWhereTheDocumentHoldsNoSegments) {
     EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("no InnerCity segment of China")));
     TestRun::testSubTheme = enCellSubTheme::Park;
     EXPECT_TRUE(Controller().CanStartRun());
+
+    // A test run of the quick tutorial alone plays with the tutorial done, so it is never handed over.
+    UseLevel(R"({"Name":"lesson","theme":"China","location":"QuickTutorial","Tiles":["street"]})");
+    Scenes::Load("main");
+    Run("wait 1\nuntil MenuMain2 20");
+    TestRun::testSubTheme = enCellSubTheme::QuickTutorial;
+    EXPECT_TRUE(Controller().CanStartRun());
 }
 
 // A designer's work in progress, kept by the level server, would leave the hero going round the first cells.

@@ -152,17 +152,19 @@ bool csDrossel::CanStartRun() {
 }
 
 // Where the chooser finds nothing, the hero would go round the first straight for ever. A new player's quick tutorial
-// hands over to the inner city, where the hero would go round its last cells the same way.
+// hands over to the inner city, where the hero would go round its last cells the same way; a test run of the tutorial
+// is played with the tutorial done, so its lessons hand over nowhere.
 bool csDrossel::HasTrackToStartOn() {
     const TandrilRunEnvironment& start = StartEnvironment();
     const enCellSubTheme first = StartSubTheme();
+    const bool handsOver = first == enCellSubTheme::QuickTutorial && !PlayerData::CompletedTutorial();
     for (const enCellSubTheme subTheme : {first, enCellSubTheme::InnerCity}) {
         if (!start.HasSegmentsFor(subTheme)) {
             Log::Error("csDrossel.CanStartRun: the segments document has no {} segment of {}", NameOf(subTheme),
                        NameOf(start.theme));
             return false;
         }
-        if (first != enCellSubTheme::QuickTutorial) break;
+        if (!handsOver) break;
     }
     return true;
 }
