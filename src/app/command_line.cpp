@@ -23,17 +23,22 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 }  // namespace
 
-// The paths are made absolute, since they were found from the folder the program started in.
-std::string LaunchOptions::DesktopEditorArguments() const {
-    std::string arguments = "--editor --desktop";
+// The game's program, beside the one running: that may be the driver. The paths are made absolute, since they were
+// found from the folder the program started in.
+std::string LaunchOptions::DesktopEditorCommand() const {
+    std::error_code unknown;
+    const std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    const std::filesystem::path game =
+        unknown ? std::filesystem::path("tandril-run") : running.parent_path() / "tandril-run";
+    std::string command = BVUtility::ShellQuote(game.string()) + " --editor --desktop";
     const auto add = [&](std::string_view option, const std::filesystem::path& path) {
         if (path.empty()) return;
-        arguments += fmt::format(" {} {}", option, BVUtility::ShellQuote(std::filesystem::absolute(path).string()));
+        command += fmt::format(" {} {}", option, BVUtility::ShellQuote(std::filesystem::absolute(path).string()));
     };
     add("--data-dir", dataFolder);
     add("--settings", settingsFile);
     add("--levels", levelsFolder);
-    return arguments;
+    return command;
 }
 
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {

@@ -59,7 +59,7 @@ void Launch(const LaunchOptions& options) {
     if (options.editor) {
         UseTestersSave();
         LevelLink::Open(options.levelsFolder.empty() ? dataFolder / "levels" : options.levelsFolder);
-        content::RegisterEditorScene(options.desktop, options.DesktopEditorArguments());
+        content::RegisterEditorScene(options.desktop, options.DesktopEditorCommand());
     }
     Scenes::Load(options.editor ? "editor" : "preloader");
 }

@@ -24,9 +24,9 @@ struct LaunchOptions {
     std::filesystem::path levelsFolder;
 
     glm::ivec2 WindowSize() const;
-    /// The arguments that open the editor's desktop over the data folder, settings and levels that these choose, as a
-    /// shell takes them from any folder.
-    std::string DesktopEditorArguments() const;
+    /// The command that opens the editor's desktop over the data folder, settings and levels that these choose, as a
+    /// shell takes it in any folder.
+    std::string DesktopEditorCommand() const;
 };
 
 /// Adds the options that the game and the driver share.

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/json.h"
 #include "foundation/io/memory_files.h"
+#include "foundation/utility/utility.h"
 #include "support/log_capture.h"
 #include "track/level/tile_loader.h"
 #include "track/world/game_data.h"
@@ -212,11 +213,17 @@ TEST_F(EditorTest, TheLauncherStartsARunAtItsSpeed) {
     EXPECT_TRUE(Application::QuitRequested()) << "nothing was unsaved";
 }
 
+// The game's program beside this one, as the launcher names it.
+std::string GameProgram() {
+    return BVUtility::ShellQuote(
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("tandril-run").string());
+}
+
 std::string NothingToTest(std::string_view desktopArguments) {
     return fmt::format(
-        "There is nothing to test. Close this launcher, start the editor with {} and tick Test, in its Segment "
-        "Explorer, on a segment that has tiles, the theme China and the type InnerCity.",
-        desktopArguments);
+        "There is nothing to test. Close this launcher, start the editor with the command {} {} and tick Test, in its "
+        "Segment Explorer, on a segment that has tiles, the theme China and the type InnerCity.",
+        GameProgram(), desktopArguments);
 }
 
 TEST_F(EditorTest, TheLauncherSaysWhatATestRunNeedsAndWhatItWaitsFor) {

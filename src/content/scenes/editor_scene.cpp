@@ -51,7 +51,7 @@ void PackageModels() {
     PackageObstacles();
 }
 
-void BuildEditorScene(bool desktop, const std::string& desktopArguments) {
+void BuildEditorScene(bool desktop, const std::string& desktopCommand) {
     // A test run may have been left in slow motion, and with the world bent.
     Time::SetScale(1);
     for (const char* bend : {"_xVal", "_yVal"}) Rendering::SetGlobalFloat(bend, 0);
@@ -61,14 +61,14 @@ void BuildEditorScene(bool desktop, const std::string& desktopArguments) {
     auto& editor = view.Add<REMain>();
     editor.environments = Environments();
     editor.showsDesktop = desktop;
-    editor.desktopArguments = desktopArguments;
+    editor.desktopCommand = desktopCommand;
 }
 
 }  // namespace
 
-void RegisterEditorScene(bool desktop, const std::string& desktopArguments) {
+void RegisterEditorScene(bool desktop, const std::string& desktopCommand) {
     PackageModels();
-    Scenes::Register("editor", {[=] { BuildEditorScene(desktop, desktopArguments); }, {}});
+    Scenes::Register("editor", {[=] { BuildEditorScene(desktop, desktopCommand); }, {}});
 }
 
 }  // namespace tandril::content

@@ -5,7 +5,7 @@
 namespace tandril::content {
 
 /// Makes the scene "editor" known, with the models that the editor loads by path. It shows the desktop or the launcher,
-/// which points to the desktop that `desktopArguments` open.
-void RegisterEditorScene(bool desktop, const std::string& desktopArguments);
+/// which points to the desktop that `desktopCommand` opens.
+void RegisterEditorScene(bool desktop, const std::string& desktopCommand);
 
 }  // namespace tandril::content

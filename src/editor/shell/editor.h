@@ -125,9 +125,8 @@ public:
     /// The first is that of test runs.
     std::vector<TandrilRunEnvironment*> environments;
     bool showsDesktop = false;
-    /// The command line's arguments that open the desktop over the levels that the launcher tests, as a shell takes
-    /// them.
-    std::string desktopArguments;
+    /// The command that opens the desktop over the levels that the launcher tests, as a shell takes it.
+    std::string desktopCommand;
     /// Run last first.
     std::vector<std::function<void()>> PendingGUIOperations;
     bool RequiresRefresh = false;

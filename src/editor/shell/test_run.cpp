@@ -44,9 +44,9 @@ std::string WhyNoTestRun(const REMain& editor) {
     if (editor.showsDesktop)
         return fmt::format("There is nothing to test. In the Segment Explorer, tick Test on {}.", wanted);
     return fmt::format(
-        "There is nothing to test. Close this launcher, start the editor with {} and tick Test, in its Segment "
-        "Explorer, on {}.",
-        editor.desktopArguments, wanted);
+        "There is nothing to test. Close this launcher, start the editor with the command {} and tick Test, in its "
+        "Segment Explorer, on {}.",
+        editor.desktopCommand, wanted);
 }
 
 }  // namespace
