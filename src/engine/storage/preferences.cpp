@@ -166,15 +166,20 @@ std::string ToText(const SetAside& setAside) {
 }
 
 // Copies the bytes of a damaged file beside it, under its name and ".damaged", or, when anything stands there, under
-// the first free of ".damaged.2", ".damaged.3" and so on; what stands there is never replaced. Bytes that an earlier
-// set-aside holds already are not copied again, since the file stays until a flush replaces it and so the next launch
-// may find the same damage. Throws std::system_error when the bytes cannot be copied.
+// the first free of ".damaged.2", ".damaged.3" and so on; what stands there is never replaced. The file stays until a
+// flush replaces it, so the next launch may find the same damage: a plain file on the way that holds those bytes
+// already stands for them, and they are not copied again. So a later launch stops where an earlier one set them
+// aside, while the names before it stay as they were; past a free name it does not look. A link is no set-aside,
+// whatever it reads as now: it may lead to the file itself, which the first flush replaces. Throws std::system_error
+// when the bytes cannot be copied.
 SetAside SetAsideCopy(const fs::path& path, const std::string& bytes) {
     const fs::path first = fs::path(path) += ".damaged";
     for (int number = 1;; ++number) {
         const fs::path name = number == 1 ? first : fs::path(first) += "." + std::to_string(number);
         if (Files::WriteNew(name, bytes)) return {name};
-        if (Files::Read(name) == bytes) return {name, true};
+        std::error_code unused;
+        const bool isPlainFile = fs::symlink_status(name, unused).type() == fs::file_type::regular;
+        if (isPlainFile && Files::Read(name) == bytes) return {name, true};
     }
 }
 

@@ -46,10 +46,11 @@ void RecogniseKeys(std::function<bool(std::string_view key)> isOwnKey);
 // Replaces the store by the one kept in `folder`. A damaged file is set aside, beside it under its name and ".damaged",
 // and the last good copy used; when the copy is damaged too, it is set aside the same way and the store starts empty.
 // A set-aside never replaces an earlier one: when anything stands at that name, it goes to the first free of
-// ".damaged.2", ".damaged.3" and so on, unless an earlier set-aside holds the same bytes already, which then stands for
-// it. An empty file beside a copy that holds values, or a damaged one, is damaged too. A file that
-// cannot be read at all (no permission, an I/O error, a folder, a pipe or a link to nothing in its place) is not
-// damaged, nor missing: it and its copy are held back, left exactly as they are and never written until the next
+// ".damaged.2", ".damaged.3" and so on, unless a plain file before it (not a link) holds the same bytes already, which
+// then stands for it; so the same damage found again by a later launch is not set aside a second time, while the
+// set-asides are left as they were. An empty file beside a copy that holds values, or a damaged one, is damaged too. A
+// file that cannot be read at all (no permission, an I/O error, a folder, a pipe or a link to nothing in its place) is
+// not damaged, nor missing: it and its copy are held back, left exactly as they are and never written until the next
 // `Open`, and so is a damaged file that could not be set aside, or whose copy cannot be read. The values then come from
 // the last good copy when it can be read.
 void Open(const std::filesystem::path& folder);

@@ -175,16 +175,21 @@ TEST_F(PreferencesTest, ASetAsideNeverReplacesAnEarlierOneNorRepeatsIt) {
     const fs::path lastGoodDamaged = folder.Path() / "preferences.json.bak.damaged";
     const auto numbered = [](fs::path path, int number) { return path += "." + std::to_string(number); };
     Preferences::RecogniseKeys([](std::string_view key) { return key == "Coins"; });
-    // What earlier incidents left, and whatever else stands at those names.
+    // What earlier incidents left, and whatever else stands at those names: links too, whose targets read as the
+    // damage now but are replaced by the first flush.
     Files::WriteAtomically(damaged, "earliest");
     fs::create_symlink(folder.Path() / "nowhere", numbered(damaged, 2));
+    fs::create_symlink("preferences.json", numbered(damaged, 3));
     Files::WriteAtomically(lastGoodDamaged, "earliest copy");
     fs::create_directories(numbered(lastGoodDamaged, 2) / "inside");
+    fs::create_symlink("preferences.json.bak", numbered(lastGoodDamaged, 3));
     const auto unchanged = [&] {
         EXPECT_EQ(Files::Read(damaged), "earliest");
         EXPECT_TRUE(fs::is_symlink(numbered(damaged, 2)));
+        EXPECT_EQ(fs::read_symlink(numbered(damaged, 3)), "preferences.json");
         EXPECT_EQ(Files::Read(lastGoodDamaged), "earliest copy");
         EXPECT_TRUE(fs::is_directory(numbered(lastGoodDamaged, 2) / "inside"));
+        EXPECT_EQ(fs::read_symlink(numbered(lastGoodDamaged, 3)), "preferences.json.bak");
     };
 
     Files::WriteAtomically(file, "{\"Coins\": 1");
@@ -195,12 +200,12 @@ TEST_F(PreferencesTest, ASetAsideNeverReplacesAnEarlierOneNorRepeatsIt) {
         Reopen();
         ASSERT_TRUE(Preferences::TakeTrouble());
         unchanged();
-        EXPECT_EQ(Files::Read(numbered(damaged, 3)), "{\"Coins\": 1");
-        EXPECT_EQ(Files::Read(numbered(lastGoodDamaged, 3)), "{\"Coins\": 12");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(numbered(damaged, 4))));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(numbered(lastGoodDamaged, 4))));
-        const std::string where = numbered(damaged, 3).string() + (earlier ? " earlier" : "");
-        const std::string lastGoodWhere = numbered(lastGoodDamaged, 3).string() + (earlier ? " earlier" : "");
+        EXPECT_EQ(Files::Read(numbered(damaged, 4)), "{\"Coins\": 1");
+        EXPECT_EQ(Files::Read(numbered(lastGoodDamaged, 4)), "{\"Coins\": 12");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(numbered(damaged, 5))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(numbered(lastGoodDamaged, 5))));
+        const std::string where = numbered(damaged, 4).string() + (earlier ? " earlier" : "");
+        const std::string lastGoodWhere = numbered(lastGoodDamaged, 4).string() + (earlier ? " earlier" : "");
         EXPECT_THAT(log.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(where + " and "),
                                                                     testing::HasSubstr(lastGoodWhere + ";"))));
     }
@@ -212,9 +217,10 @@ TEST_F(PreferencesTest, ASetAsideNeverReplacesAnEarlierOneNorRepeatsIt) {
     Reopen();
     EXPECT_EQ(Preferences::GetInt("Coins"), 5);
     unchanged();
-    EXPECT_EQ(Files::Read(numbered(damaged, 3)), "{\"Coins\": 1");
-    EXPECT_EQ(Files::Read(numbered(damaged, 4)), "[2]");
-    EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr(numbered(damaged, 4).string() + ";")));
+    EXPECT_EQ(Files::Read(numbered(damaged, 4)), "{\"Coins\": 1");
+    EXPECT_EQ(Files::Read(numbered(lastGoodDamaged, 4)), "{\"Coins\": 12");
+    EXPECT_EQ(Files::Read(numbered(damaged, 5)), "[2]");
+    EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr(numbered(damaged, 5).string() + ";")));
 }
 
 TEST_F(PreferencesTest, AFullDiskHarmsNothingAndTheNextFlushCatchesUp) {
