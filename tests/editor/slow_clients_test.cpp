@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,12 +34,25 @@ constexpr int kNonReadingClients = LevelServer::kAnswerThreads + 2;
 constexpr int kBigTiles = 12;
 constexpr int kSmallReceiveBuffer = 2048;
 
-int Connect(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+void ConnectTo(int socket, int port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+}
+
+int NewSocket() {
+    return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+int Connect(int port) {
+    const int socket = NewSocket();
+    ConnectTo(socket, port);
     return socket;
+}
+
+// Every file of this process, the server's included, leaving out the folder that lists them.
+std::size_t OpenFiles() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})) - 1;
 }
 
 void Send(int socket, std::string_view bytes) {
@@ -276,6 +292,60 @@ TEST(LevelServerClients, NearlyWholeRequestsAreHeldOnlyUpToTheBudget) {
     std::fill_n(expected.begin(), kOverBudget, true);
     EXPECT_EQ(closed, expected);
     for (const int socket : clients) close(socket);
+}
+
+// Clients that have had their answer and do not close keep their place among those that wait only until another needs
+// it, and give it up before any client still waiting for an answer: otherwise, with as many of each as may wait, a
+// server short of files would take no new client until the answered ones timed out.
+TEST(LevelServerClients, AnsweredOnesThatStayGiveWayToNewOnes) {
+    TempFolder folder;
+    const LevelServer server{{folder.Path(), "token"}};
+    const int port = PortOf(server);
+    constexpr std::size_t kIdle = 32;
+    // Beyond the files in use once the budget is full, for the new connections that the server takes before it has
+    // let go of as many.
+    constexpr std::size_t kSpareFiles = 8;
+    static_assert(kSpareFiles < kIdle);
+    rlimit original{};
+    getrlimit(RLIMIT_NOFILE, &original);
+    const rlim_t needed = 2 * (LevelServer::kMaxWaitingClients + kIdle + 1) + 64;
+    if (original.rlim_max < needed) GTEST_SKIP() << "needs " << needed << " open files";
+    const rlimit roomy{std::max(original.rlim_cur, needed), original.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &roomy);
+
+    // A request quickly answered, as the budget takes many.
+    const std::string request = Request(fmt::format("{}=level%2Fdelete&{}=nobody&{}=1", level_protocol::kFunctionField,
+                                                    level_protocol::kNameField, level_protocol::kIsTileField));
+    constexpr std::string_view kAnswerEnd = R"({"fR":{"m":"not_found"}})";
+    std::vector<int> answered;
+    Clock::time_point firstAnswered;
+    for (std::size_t client = 0; client < LevelServer::kMaxWaitingClients; ++client) {
+        answered.push_back(Connect(port));
+        Send(answered.back(), request);
+        const std::string answer = ReadAll(answered.back(), 3s);
+        if (client == 0) firstAnswered = Clock::now();
+        if (!answer.ends_with(kAnswerEnd)) {
+            ADD_FAILURE() << "client " << client << " was not answered: " << answer.substr(0, 40);
+            break;
+        }
+    }
+    // Made before the files run short, so that only the server lacks any.
+    std::vector<int> idle(kIdle);
+    std::ranges::generate(idle, NewSocket);
+    const int fresh = NewSocket();
+    const rlimit tight{OpenFiles() + kSpareFiles, original.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &tight);
+    for (const int socket : idle) ConnectTo(socket, port);
+    ConnectTo(fresh, port);
+    Send(fresh, request);
+    // Before the first answered client could have timed out and so made room.
+    EXPECT_THAT(ReadAll(fresh, firstAnswered + LevelServer::kRequestDeadline - Clock::now()),
+                testing::EndsWith(kAnswerEnd));
+    EXPECT_TRUE(std::ranges::none_of(idle, IsClosed));
+    setrlimit(RLIMIT_NOFILE, &original);
+    close(fresh);
+    for (const int socket : idle) close(socket);
+    for (const int socket : answered) close(socket);
 }
 
 // The reception reads a head however it comes, and answers those that it cannot take itself, even to a client that

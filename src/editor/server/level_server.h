@@ -23,7 +23,8 @@ public:
 
     /// A client has this long from connecting to send its whole request, and is dropped if it has not.
     static constexpr std::chrono::seconds kRequestDeadline{5};
-    /// Clients whose request is still coming. One more drops the one that has waited longest.
+    /// Clients whose request is still coming, and answered ones that have not closed. One more drops the one answered
+    /// longest ago, or when there is none, the one whose request has waited longest.
     static constexpr std::size_t kMaxWaitingClients = 512;
     /// All the bytes of the requests still coming, together. Beyond it, the one that has waited longest is dropped.
     static constexpr std::size_t kMaxWaitingBytes = 64 << 20;

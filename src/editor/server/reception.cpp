@@ -164,7 +164,7 @@ void Reception::TakeArrivals() {
     }
     for (const int socket : arrived) {
         waiting_.push_back({.socket = socket, .deadline = Clock::now() + limits_.deadline});
-        if (waiting_.size() > limits_.maxWaiting) Close(waiting_.begin());
+        DropOverWaitingLimit();
     }
     for (Sending& answer : answers) StartSending(answer.socket, std::move(answer.bytes), answer.sent);
     DropAnswersOverLimit();
@@ -347,16 +347,28 @@ void Reception::StartSending(int socket, std::string answer, std::size_t sent) {
         {.socket = socket, .bytes = std::move(answer), .sent = sent, .deadline = Clock::now() + limits_.sendingStall});
 }
 
-// Tells the client that no more is coming, and waits for it to close; beyond as many as may wait, the oldest goes.
+// Tells the client that no more is coming, and waits for it to close.
 void Reception::Linger(std::list<Sending>::iterator sending) {
     const int socket = sending->socket;
     answerBytes_ -= sending->bytes.size();
     sending_.erase(sending);
     shutdown(socket, SHUT_WR);
-    if (lingering_.size() >= limits_.maxWaiting) Close(lingering_.begin());
     lingering_.push_back({.socket = socket,
                           .deadline = Clock::now() + limits_.deadline,
                           .left = limits_.maxHeadBytes + limits_.maxBodyBytes});
+    DropOverWaitingLimit();
+}
+
+// A lingering connection has had its answer, so it goes before any that still waits for one. Called only where no walk
+// over either list holds places in it.
+void Reception::DropOverWaitingLimit() {
+    while (waiting_.size() + lingering_.size() > limits_.maxWaiting) {
+        if (lingering_.empty()) {
+            Close(waiting_.begin());
+        } else {
+            Close(lingering_.begin());
+        }
+    }
 }
 
 // The newest answer is kept, so that one large answer still goes out.

@@ -17,7 +17,8 @@ namespace tandril {
 /// its answer for too long. When too many wait, or what they hold grows too large, the one that has waited longest is
 /// closed. Once an answer has gone whole, what the client still sends is read and thrown away until it closes, for no
 /// longer than the deadline and no more than a request may hold, since closing with bytes unread would reset the
-/// connection and might lose the answer to a client that is still sending its request.
+/// connection and might lose the answer to a client that is still sending its request. Those connections count among
+/// the waiting ones, and are closed before any of them, longest lingering first.
 class Reception {
 public:
     using Clock = std::chrono::steady_clock;
@@ -25,6 +26,7 @@ public:
     struct Limits {
         /// From the moment a connection is taken in.
         Clock::duration deadline;
+        /// Those whose request is coming and those lingering after their answer, together.
         std::size_t maxWaiting;
         /// The request line and the headers.
         std::size_t maxHeadBytes;
@@ -97,6 +99,8 @@ private:
     void StartSending(int socket, std::string answer, std::size_t sent = 0);
     void Linger(std::list<Sending>::iterator sending);
     void DropAnswersOverLimit();
+    /// Beyond as many as may wait, lingering ones included, the oldest lingering goes, and then the oldest waiting.
+    void DropOverWaitingLimit();
     void DropOldestWaiting();
     void Close(std::list<Waiting>::iterator waiting);
     void Close(std::list<Sending>::iterator sending);
