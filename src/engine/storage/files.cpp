@@ -118,19 +118,32 @@ std::optional<std::string> Read(const fs::path& path, std::error_code& error) {
     return bytes;
 }
 
+namespace {
+
+// Removes what a failed write left at `written`, and throws for `path` with the cause of the failure.
+[[noreturn]] void FailAndRemove(const fs::path& path, const fs::path& written) {
+    const int cause = errno;
+    unlink(written.c_str());
+    errno = cause;
+    Fail(path);
+}
+
+// A new name is safe from a power cut only once the folder is on the disk too.
+void SyncFolder(const fs::path& folder) {
+    if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.Number());
+}
+
+}  // namespace
+
 void WriteAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = MakeFolderOf(path);
     const fs::path beside = fs::path(path) += ".tmp";
     const Descriptor file(beside, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) Fail(path);
     if (!file.WriteAll(bytes) || fsync(file.Number()) != 0 || rename(beside.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
-        unlink(beside.c_str());
-        errno = cause;
-        Fail(path);
+        FailAndRemove(path, beside);
     }
-    // The new name is safe from a power cut only once the folder is on the disk too.
-    if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.Number());
+    SyncFolder(folder);
 }
 
 bool WriteNew(const fs::path& path, std::string_view bytes) {
@@ -139,13 +152,8 @@ bool WriteNew(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen() && errno == EEXIST) return false;
     if (!file.IsOpen()) Fail(path);
-    if (!file.WriteAll(bytes) || fsync(file.Number()) != 0) {
-        const int cause = errno;
-        unlink(path.c_str());
-        errno = cause;
-        Fail(path);
-    }
-    if (const Descriptor directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) fsync(directory.Number());
+    if (!file.WriteAll(bytes) || fsync(file.Number()) != 0) FailAndRemove(path, path);
+    SyncFolder(folder);
     return true;
 }
 
