@@ -82,6 +82,20 @@ std::string SaveTroubleReason(std::error_code cause) {
     return message;
 }
 
+// The troubles after which a new game has begun, and what the player is told of each.
+struct FreshStart {
+    Preferences::Trouble::Kind kind;
+    const char* told;
+};
+constexpr FreshStart kFreshStarts[] = {
+    {Preferences::Trouble::Kind::kBothDamaged,
+     "Your save and its last good copy are damaged. Both are set aside, and a new game has begun."},
+    {Preferences::Trouble::Kind::kDamagedWithoutCopy,
+     "Your save is damaged, and there is no last good copy of it. It is set aside, and a new game has begun."},
+    {Preferences::Trouble::Kind::kDamagedWithEmptyCopy,
+     "Your save is damaged, and its last good copy holds no progress. It is set aside, and a new game has begun."},
+};
+
 }  // namespace
 
 void NMenuManager::TellOfSaveTrouble() {
@@ -94,23 +108,9 @@ void NMenuManager::TellOfSaveTrouble() {
     if (!trouble) return;
 
     using Kind = Preferences::Trouble::Kind;
-    if (trouble->kind == Kind::kBothDamaged) {
-        return MessageBox::Show("Save Not Loaded",
-                                "Your save and its last good copy are damaged. Both are set aside, and a new game has "
-                                "begun.",
-                                MsgBoxType::Okay);
-    }
-    if (trouble->kind == Kind::kDamagedWithoutCopy) {
-        return MessageBox::Show(
-            "Save Not Loaded",
-            "Your save is damaged, and there is no last good copy of it. It is set aside, and a new game has begun.",
-            MsgBoxType::Okay);
-    }
-    if (trouble->kind == Kind::kDamagedWithEmptyCopy) {
-        return MessageBox::Show("Save Not Loaded",
-                                "Your save is damaged, and its last good copy holds no progress. It is set aside, and "
-                                "a new game has begun.",
-                                MsgBoxType::Okay);
+    if (const auto* fresh = std::ranges::find(kFreshStarts, trouble->kind, &FreshStart::kind);
+        fresh != std::end(kFreshStarts)) {
+        return MessageBox::Show("Save Not Loaded", fresh->told, MsgBoxType::Okay);
     }
     const std::string reason = SaveTroubleReason(trouble->cause);
     if (trouble->kind == Kind::kUnwritable) {
