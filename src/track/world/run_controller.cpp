@@ -158,15 +158,13 @@ bool csDrossel::HasTrackToStartOn() {
     const TandrilRunEnvironment& start = StartEnvironment();
     const enCellSubTheme first = StartSubTheme();
     const bool handsOver = first == enCellSubTheme::QuickTutorial && !PlayerData::CompletedTutorial();
-    for (const enCellSubTheme subTheme : {first, enCellSubTheme::InnerCity}) {
-        if (!start.HasSegmentsFor(subTheme)) {
-            Log::Error("csDrossel.CanStartRun: the segments document has no {} segment of {}", NameOf(subTheme),
-                       NameOf(start.theme));
-            return false;
-        }
-        if (!handsOver) break;
-    }
-    return true;
+    const auto hasSegments = [&](enCellSubTheme subTheme) {
+        if (start.HasSegmentsFor(subTheme)) return true;
+        Log::Error("csDrossel.CanStartRun: the segments document has no {} segment of {}", NameOf(subTheme),
+                   NameOf(start.theme));
+        return false;
+    };
+    return hasSegments(first) && (!handsOver || hasSegments(enCellSubTheme::InnerCity));
 }
 
 void csDrossel::ShowLevelOnHub() {
